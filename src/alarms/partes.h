@@ -1,0 +1,48 @@
+#pragma once
+// The maintenance log: every repair start and end, with the cost booking.
+
+#include "alarms/alarmas.h"
+#include "core/visita.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace brasalia {
+
+struct Estado_Mantenimiento {
+    std::array<std::string, Lineas_Historial + 1> Partes; // 1..800, 800 newest; 0 unused
+    float Precio_Averia = 0.5f; // money per repair minute
+    double Coste_Ultima_Averia = 0;
+    // Random controller breakdowns, switched on from the menu.
+    int16_t Averiar_Automatismos = 0;
+    int16_t Automatismo_Averiado = 0;
+    int16_t Automatismo_Roto = 0;
+    int16_t Ultimo_Automatismo_Roto = 0;
+    int32_t Periodo_Automatismos = 0;
+    int32_t Cuenta_Automatismos = 0;
+};
+
+template <class V> void Visita(V& v, Estado_Mantenimiento& s) {
+    BR_CAMPO(s, Partes);
+    BR_CAMPO(s, Precio_Averia);
+    BR_CAMPO(s, Coste_Ultima_Averia);
+    BR_CAMPO(s, Averiar_Automatismos);
+    BR_CAMPO(s, Automatismo_Averiado);
+    BR_CAMPO(s, Automatismo_Roto);
+    BR_CAMPO(s, Ultimo_Automatismo_Roto);
+    BR_CAMPO(s, Periodo_Automatismos);
+    BR_CAMPO(s, Cuenta_Automatismos);
+}
+
+struct Planta;
+
+// Adds a maintenance line. A repair start (finished false) books its cost into
+// Gasto_Averias by duration in ticks; a finished line ("REPARADO ...") books nothing.
+void Anota_Parte(Planta& p, std::string_view texto, bool terminado, int32_t duracion);
+
+// The cost Anota_Parte books for a repair start of the given duration.
+double Coste_Reparacion(float precio_averia, int32_t duracion);
+
+} // namespace brasalia

@@ -1,0 +1,172 @@
+#include "core/equipo.h"
+
+#include "alarms/alarmas.h"
+#include "alarms/partes.h"
+#include "core/comandos.h"
+#include "core/numerico.h"
+#include "core/planta.h"
+#include "core/plataforma.h"
+#include "economy/llamadas.h"
+
+#include <algorithm>
+#include <string>
+
+namespace brasalia {
+
+namespace {
+
+std::string Texto_Unidad(std::string_view texto, int i) {
+    std::string s(texto);
+    s += std::to_string(i + 1);
+    return s;
+}
+
+float* Variable_Vibracion(Planta& p, const Perfil_Equipo& perfil, int i) {
+    if (perfil.Variable_Vibracion < 0) {
+        return nullptr;
+    }
+    const int n = perfil.Variable_Vibracion + i;
+    return n < Numero_Variables ? &p.Variables[n].Valor : nullptr;
+}
+
+} // namespace
+
+int32_t Valor_Base(const Planta& p, Base_Tiempo base) {
+    switch (base) {
+    case Base_Tiempo::Reparacion:
+        return p.Reparacion_Base;
+    case Base_Tiempo::Corta_0:
+        return p.Reparacion_Corta[0];
+    case Base_Tiempo::Corta_1:
+        return p.Reparacion_Corta[1];
+    case Base_Tiempo::Vida:
+        return p.Vida_Base;
+    }
+    return p.Reparacion_Base;
+}
+
+int32_t Nueva_Vida(Planta& p) {
+    return CLng(Int(static_cast<double>(p.Rnd()) * p.Vida_Base) + p.Vida_Base);
+}
+
+int32_t Nueva_Reparacion(Planta& p, Base_Tiempo base) {
+    const int32_t b = Valor_Base(p, base);
+    return CLng(Int(static_cast<double>(p.Rnd()) * b) + b);
+}
+
+void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
+    float* vibracion = Variable_Vibracion(p, perfil, i);
+    if (e.Marcha != 0) {
+        p.Coste_Consumo_Auxiliar += Coste_Por_Tick(p, perfil.Coste);
+        if (perfil.Temperatura_Motor) {
+            if (Alarma_Activa(p, 85)) {
+                e.Temperatura += p.Paso_Inercia;
+            } else {
+                e.Temperatura = p.Variables[52].Valor;
+            }
+        }
+        if (vibracion != nullptr) {
+            if (e.Vida < int32_t{p.Pasos_Por_Segundo} * 1200) {
+                const double resto = 1200.0 - static_cast<double>(e.Vida) / p.Pasos_Por_Segundo;
+                *vibracion = CSng(resto / 12.0);
+                const int16_t k = CInt(resto / 80.0);
+                const bool menos = Int(p.Rnd() * 10.0f) >= 5;
+                const float salto = Int(p.Rnd() * static_cast<float>(k));
+                e.Vibracion = menos ? 50.0f - salto : 50.0f + salto;
+            } else {
+                e.Vibracion = 50;
+            }
+        }
+        e.Vida -= 1;
+        if (e.Vida < 0 || (perfil.Temperatura_Motor && e.Temperatura > 75)) {
+            e.Vida = Nueva_Vida(p);
+            e.Reparacion = Nueva_Reparacion(p, perfil.Reparacion_Averia);
+            e.Marcha = Falso;
+            Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Averia + i));
+            Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, i), false, e.Reparacion);
+        }
+        return;
+    }
+    if (vibracion != nullptr) {
+        *vibracion = 0;
+        e.Vibracion = 0;
+    }
+    if (e.Reparacion > 0) {
+        e.Reparacion -= 1;
+        if (e.Reparacion < 1) {
+            e.Reparacion = 0;
+            Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Reparada + i));
+            Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparada, i), true, 0);
+        }
+    }
+}
+
+void Ciclo_Equipos(Planta& p, std::span<Equipo> unidades, const Perfil_Equipo& perfil) {
+    for (size_t i = 0; i < unidades.size(); ++i) {
+        Ciclo_Equipo(p, unidades[i], perfil, static_cast<int>(i));
+    }
+}
+
+bool Arranca_Equipo(std::span<Equipo> unidades, int i) {
+    Equipo& e = unidades[i];
+    if (e.Reparacion > 0) {
+        return false;
+    }
+    e.Marcha = Verdadero;
+    e.Preferida = Verdadero;
+    // Units come in pairs (0-1, 2-3, ...): the partner is the other of the pair.
+    const size_t pareja = static_cast<size_t>(i) ^ 1u;
+    if (pareja < unidades.size()) {
+        unidades[pareja].Preferida = Falso;
+    }
+    return true;
+}
+
+void Para_Equipo(Equipo& e) { e.Marcha = Falso; }
+
+void Ordena_Reparacion(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
+    e.Vida = Nueva_Vida(p);
+    const float* vibracion = Variable_Vibracion(p, perfil, i);
+    const double a = std::max(vibracion != nullptr ? *vibracion / 50.0 : 0.0, 1.0);
+    const int32_t r = Nueva_Reparacion(p, perfil.Reparacion_Orden);
+    e.Reparacion = CLng(Int(r / a));
+    e.Marcha = Falso;
+    Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Averia + i));
+    Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, i), false, e.Reparacion);
+}
+
+bool Boton_Equipo(Planta& p, Plataforma& plataforma, std::span<Equipo> unidades, const Clic& clic,
+                  const Perfil_Equipo& perfil, const Permiso_Equipo& permiso) {
+    const int i = clic.Indice;
+    if (i < 0 || static_cast<size_t>(i) >= unidades.size()) {
+        return false;
+    }
+    Equipo& e = unidades[i];
+    // The box does not stop the plant: the answer is acted on only if the unit is
+    // still in the state the question was about.
+    auto permitido = [&] { return e.Reparacion == 0 && (!permiso || permiso(p, i)); };
+    if (!permitido()) {
+        return false;
+    }
+    if (clic.Boton_Raton == Boton::Izquierdo) {
+        if (e.Marcha == 0) {
+            return Arranca_Equipo(unidades, i);
+        }
+        if (!perfil.Pregunta_Parar.empty() &&
+            !plataforma.Pregunta(perfil.Titulo_Parar, perfil.Pregunta_Parar)) {
+            return false;
+        }
+        if (permitido() && e.Marcha != 0) {
+            Para_Equipo(e);
+        }
+        return false;
+    }
+    if (clic.Boton_Raton == Boton::Derecho && !perfil.Pregunta_Reparar.empty()) {
+        if (plataforma.Pregunta(perfil.Titulo_Reparar, perfil.Pregunta_Reparar) && permitido()) {
+            Ordena_Reparacion(p, e, perfil, i);
+        }
+    }
+    return false;
+}
+
+} // namespace brasalia

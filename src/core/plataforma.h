@@ -1,0 +1,28 @@
+#pragma once
+// The only way the simulation reaches the outside world. The game implements it
+// with Qt; tests and the headless runner with a scripted fake.
+
+#include <string_view>
+
+namespace brasalia {
+
+class Plataforma {
+public:
+    virtual ~Plataforma() = default;
+
+    // A Yes/No box; true for Yes.
+    virtual bool Pregunta(std::string_view titulo, std::string_view pregunta) = 0;
+    // Help mode: shows help picture n instead of acting.
+    virtual void Muestra_Ayuda(int imagen) = 0;
+
+    // Clips 101..111. A synchronous clip holds the sound timer's sequence until it
+    // ends; an asynchronous one returns at once; a looped one repeats until stopped.
+    virtual void Suena_Sonido(int clip) = 0;
+    virtual void Suena_Sonido_Async(int clip) = 0;
+    virtual void Suena_Sonido_Bucle(int clip) = 0;
+    virtual void Calla_Sonido() = 0;
+    // True while synchronous cues are still playing; the sound timer waits for them.
+    virtual bool Secuencia_Sonando() const { return false; }
+};
+
+} // namespace brasalia

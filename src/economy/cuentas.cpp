@@ -1,0 +1,42 @@
+#include "economy/cuentas.h"
+
+#include "core/planta.h"
+
+namespace brasalia {
+
+double Coste_Por_Tick(const Planta& p, Clase_Coste clase) {
+    switch (clase) {
+    case Clase_Coste::Aux_300:
+        return p.Coste_Aux_300;
+    case Clase_Coste::Aux_200:
+        return p.Coste_Aux_200;
+    case Clase_Coste::Aux_100:
+        return p.Coste_Aux_100;
+    case Clase_Coste::Aux_50:
+        return p.Coste_Aux_50;
+    case Clase_Coste::Aux_25:
+        return p.Coste_Aux_25;
+    case Clase_Coste::Aux_15:
+        return p.Coste_Aux_15;
+    case Clase_Coste::Aux_10:
+        return p.Coste_Aux_10;
+    case Clase_Coste::Aux_5:
+        return p.Coste_Aux_5;
+    }
+    return 0;
+}
+
+void Inicializa_Gastos(Planta& p) {
+    // The balance follows at the next second; the per-tick rates belong to the market.
+    for (double* cuenta :
+         {&p.Gasto_Carbon_Tren, &p.Gasto_Carbon_Camion, &p.Gasto_Fuel, &p.Gasto_Gasoil,
+          &p.Gasto_Agua, &p.Gasto_Hidrogeno, &p.Gasto_Caliza, &p.Gasto_Laboratorio,
+          &p.Gasto_Averias, &p.Gasto_Personal, &p.Coste_Consumo_Auxiliar, &p.Gasto_Total,
+          &p.Venta_Yeso, &p.Venta_Escoria, &p.Venta_Ceniza_Camion, &p.Venta_Ceniza_Silo,
+          &p.Venta_Energia, &p.Venta_Total}) {
+        *cuenta = 0;
+    }
+    p.Capital_Inicial = 5000;
+}
+
+} // namespace brasalia

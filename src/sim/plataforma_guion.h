@@ -1,0 +1,49 @@
+#pragma once
+// The platform of the headless runner and the tests: answers Yes/No boxes as told
+// and records everything the simulation asked of the outside world.
+
+#include "core/plataforma.h"
+
+#include <string>
+#include <vector>
+
+namespace brasalia {
+
+class Plataforma_Guion : public Plataforma {
+public:
+    struct Pregunta_Hecha {
+        std::string titulo;
+        std::string pregunta;
+    };
+    enum class Tipo_Sonido { Sincrono, Asincrono, Bucle, Silencio };
+    struct Sonido {
+        Tipo_Sonido tipo;
+        int clip; // 0 for a stop
+    };
+
+    bool Respuesta = true; // the answer to the next boxes
+    std::vector<Pregunta_Hecha> Preguntas;
+    std::vector<int> Ayudas;
+    std::vector<Sonido> Sonidos;
+
+    bool Pregunta(std::string_view titulo, std::string_view pregunta) override {
+        Preguntas.push_back({std::string(titulo), std::string(pregunta)});
+        return Respuesta;
+    }
+    void Muestra_Ayuda(int imagen) override { Ayudas.push_back(imagen); }
+    void Suena_Sonido(int clip) override { Sonidos.push_back({Tipo_Sonido::Sincrono, clip}); }
+    void Suena_Sonido_Async(int clip) override {
+        Sonidos.push_back({Tipo_Sonido::Asincrono, clip});
+    }
+    void Suena_Sonido_Bucle(int clip) override { Sonidos.push_back({Tipo_Sonido::Bucle, clip}); }
+    void Calla_Sonido() override { Sonidos.push_back({Tipo_Sonido::Silencio, 0}); }
+
+    // Keeps memory flat over long runs when nobody reads the record.
+    void Olvida() {
+        Preguntas.clear();
+        Ayudas.clear();
+        Sonidos.clear();
+    }
+};
+
+} // namespace brasalia

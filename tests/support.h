@@ -1,0 +1,40 @@
+#pragma once
+// A fresh game on a fixed seed, with the scripted platform, for the core tests.
+
+#include "core/comandos.h"
+#include "core/control.h"
+#include "core/planta.h"
+#include "sim/plataforma_guion.h"
+#include "sim/simulador.h"
+
+#include <memory>
+
+namespace brasalia::prueba {
+
+struct Juego {
+    std::unique_ptr<Planta> planta = std::make_unique<Planta>();
+    Planta& p = *planta;
+    Simulador sim{p};
+    Plataforma_Guion& plataforma = sim.Plataforma();
+
+    explicit Juego(uint8_t modo = 0, uint64_t semilla = 12345) {
+        p.Modo_Inicio = modo;
+        Arranca_Programa(p, plataforma, semilla);
+    }
+
+    // Runs a control through the command table, as a click would.
+    Resultado_Comando Pulsa(std::string_view nombre, int16_t indice = 0,
+                            Boton boton = Boton::Izquierdo, int16_t teclas = 0,
+                            bool respuesta = true) {
+        plataforma.Respuesta = respuesta;
+        Clic c;
+        c.Indice = indice;
+        c.Boton_Raton = boton;
+        c.Teclas = teclas;
+        return Ejecuta_Comando(p, plataforma, nombre, c);
+    }
+
+    void Segundos(double s) { sim.Avanza(static_cast<int64_t>(s * 10 + 0.5)); }
+};
+
+} // namespace brasalia::prueba
