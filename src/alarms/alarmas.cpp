@@ -15,9 +15,13 @@ namespace {
 constexpr const char* Marca = "|\u00A4|";
 
 // These five are notices: every raise is a new event and they never latch.
-bool Es_Aviso(int16_t n) { return n == 25 || n == 35 || n == 38 || n == 70 || n == 122; }
+bool Es_Aviso(int16_t n) {
+    return n == 25 || n == 35 || n == 38 || n == 70 || n == 122;
+}
 
-bool Numero_Valido(int16_t n) { return n >= 1 && n <= Numero_Alarmas; }
+bool Numero_Valido(int16_t n) {
+    return n >= 1 && n <= Numero_Alarmas;
+}
 
 } // namespace
 
@@ -113,7 +117,8 @@ void Cuenta_Alarma(Planta& p, int16_t n) {
         }
     }
     const Reloj_Juego sello{a.Horas, a.Minutos, a.Segundos};
-    const std::string cola = aviso ? std::string("----- ") : Alinea_Derecha(std::to_string(a.Veces), 6);
+    const std::string cola =
+        aviso ? std::string("----- ") : Alinea_Derecha(std::to_string(a.Veces), 6);
     Agrega_Linea(p.Historial_Alarmas, Linea_Registro(sello, a.Texto, cola));
 }
 
@@ -168,7 +173,9 @@ Rgb Color_Resumen_Alarma(const Planta& p, int16_t n) {
     return Encendida(p, a) ? Color_Clase(a) : Color_Alarma_Apagada;
 }
 
-int Izquierda_Marco_Alarmas(const Planta& p) { return 8 * (p.Pagina_Alarmas - 1) + 3; }
+int Izquierda_Marco_Alarmas(const Planta& p) {
+    return 8 * (p.Pagina_Alarmas - 1) + 3;
+}
 
 void Ver_Alarmas(Planta& p) {
     if (p.Enterado_Pedido != 0) {

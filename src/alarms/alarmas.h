@@ -18,7 +18,7 @@ inline constexpr int Lineas_Historial = 800; // lines 1..800, 800 the newest
 struct Alarma {
     std::string Texto;
     int16_t Activa = 0;
-    uint8_t Clase = 8; // index into Colores_Alarma
+    uint8_t Clase = 8;     // index into Colores_Alarma
     int16_t Pendiente = 0; // raised and not yet acknowledged: blinks
     int32_t Veces = 0;
     int32_t Horas = 0; // clock at the last raise
@@ -61,7 +61,7 @@ inline constexpr std::array<Rgb, 9> Colores_Alarma = {{
 inline constexpr Rgb Color_Alarma_Apagada = {64, 64, 64};
 
 struct Estado_Alarmas {
-    std::array<Alarma, Numero_Alarmas + 1> Alarmas; // numbered 1..144; 0 unused
+    std::array<Alarma, Numero_Alarmas + 1> Alarmas;                  // numbered 1..144; 0 unused
     std::array<std::string, Lineas_Historial + 1> Historial_Alarmas; // 0 unused
     int16_t Alarma_Nueva = 0;
     int16_t Enterado_Pedido = 0;
@@ -92,8 +92,7 @@ bool Alarma_Activa(const Planta& p, int16_t n);
 // The 61-character line of the alarm history and the maintenance log: time stamp,
 // text right-aligned in 35 columns, then a 6-column tail (the count, "----- ",
 // "-OUT- ", ">>>>> "). "¤" is U+00A4 here and byte 164 in files.
-std::string Linea_Registro(const Reloj_Juego& reloj, std::string_view texto,
-                           std::string_view cola);
+std::string Linea_Registro(const Reloj_Juego& reloj, std::string_view texto, std::string_view cola);
 // Shifts an 800-line log one place towards the oldest and stores the line as newest.
 void Agrega_Linea(std::array<std::string, Lineas_Historial + 1>& lineas, std::string linea);
 
@@ -101,7 +100,7 @@ void Agrega_Linea(std::array<std::string, Lineas_Historial + 1>& lineas, std::st
 int16_t Alarma_En_Ventana(const Planta& p, int w);
 Rgb Color_Ventana_Alarma(const Planta& p, int w);
 Rgb Color_Resumen_Alarma(const Planta& p, int16_t n); // the overview strip's block
-int Izquierda_Marco_Alarmas(const Planta& p);          // x of the red frame's left edge
+int Izquierda_Marco_Alarmas(const Planta& p);         // x of the red frame's left edge
 
 void Ver_Alarmas(Planta& p); // annunciator refresh: consumes an acknowledge
 void C_Enterado_Click(Planta& p);

@@ -13,7 +13,7 @@ namespace brasalia {
 
 struct Estado_Mantenimiento {
     std::array<std::string, Lineas_Historial + 1> Partes; // 1..800, 800 newest; 0 unused
-    float Precio_Averia = 0.5f; // money per repair minute
+    float Precio_Averia = 0.5f;                           // money per repair minute
     double Coste_Ultima_Averia = 0;
     // Random controller breakdowns, switched on from the menu.
     int16_t Averiar_Automatismos = 0;

@@ -10,7 +10,9 @@ namespace brasalia {
 
 namespace {
 
-int16_t Invierte(int16_t b) { return b != 0 ? Falso : Verdadero; }
+int16_t Invierte(int16_t b) {
+    return b != 0 ? Falso : Verdadero;
+}
 
 } // namespace
 

@@ -47,9 +47,9 @@ struct Estado_Control {
     int16_t Timer_Pausa_Activo = 0;
 
     // Window items the one-second sequence sets.
-    int16_t L_Pausa_Visible = 0;   // "EN PAUSA"
-    int16_t LDisparo_Visible = 0;  // "VALVULAS SEGURIDAD ABIERTAS"
-    int16_t C_Ayuda_En_Rojo = 0;   // help button blinking red in help mode
+    int16_t L_Pausa_Visible = 0;  // "EN PAUSA"
+    int16_t LDisparo_Visible = 0; // "VALVULAS SEGURIDAD ABIERTAS"
+    int16_t C_Ayuda_En_Rojo = 0;  // help button blinking red in help mode
 
     // Check marks of the run-control menus.
     int16_t Ine_Lenta_Marcado = Verdadero;
@@ -62,7 +62,6 @@ struct Estado_Control {
     int16_t Rotar_Mini = 0;
     int16_t Cuenta_Mini = 0;
     int16_t Mini_Fija = 0;
-
 };
 
 template <class V> void Visita(V& v, Estado_Control& s) {

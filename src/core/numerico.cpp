@@ -1,9 +1,9 @@
 #include "core/numerico.h"
 
 #include <cfenv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <limits>
 
 namespace brasalia {
@@ -27,8 +27,12 @@ template <class T> T Redondea_Saturado(double x) {
 
 } // namespace
 
-int16_t CInt(double x) { return Redondea_Saturado<int16_t>(x); }
-int32_t CLng(double x) { return Redondea_Saturado<int32_t>(x); }
+int16_t CInt(double x) {
+    return Redondea_Saturado<int16_t>(x);
+}
+int32_t CLng(double x) {
+    return Redondea_Saturado<int32_t>(x);
+}
 
 int16_t Satura16(int64_t x) {
     if (x < std::numeric_limits<int16_t>::min()) {
@@ -50,8 +54,12 @@ int32_t Satura32(int64_t x) {
     return static_cast<int32_t>(x);
 }
 
-float Radianes(float grados) { return CSng(grados * 3.1415926 / 180.0); }
-float Seno_Grados(float grados) { return CSng(std::sin(static_cast<double>(Radianes(grados)))); }
+float Radianes(float grados) {
+    return CSng(grados * 3.1415926 / 180.0);
+}
+float Seno_Grados(float grados) {
+    return CSng(std::sin(static_cast<double>(Radianes(grados))));
+}
 float Coseno_Grados(float grados) {
     return CSng(std::cos(static_cast<double>(Radianes(grados))));
 }

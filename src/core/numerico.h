@@ -11,17 +11,25 @@ namespace brasalia {
 
 inline constexpr int16_t Verdadero = -1;
 inline constexpr int16_t Falso = 0;
-inline constexpr int16_t Booleano(bool b) { return b ? Verdadero : Falso; }
+inline constexpr int16_t Booleano(bool b) {
+    return b ? Verdadero : Falso;
+}
 
 // Int is the floor, also for negative values: Int(-0.5) = -1.
-inline float Int(float x) { return std::floor(x); }
-inline double Int(double x) { return std::floor(x); }
+inline float Int(float x) {
+    return std::floor(x);
+}
+inline double Int(double x) {
+    return std::floor(x);
+}
 
 // Half to even, saturated to the field's range (NaN gives 0): an overflowing
 // conversion must never bring the game down.
 int16_t CInt(double x);
 int32_t CLng(double x);
-inline float CSng(double x) { return static_cast<float>(x); }
+inline float CSng(double x) {
+    return static_cast<float>(x);
+}
 
 // Saturating narrowing for values computed wider than their field.
 int16_t Satura16(int64_t x);

@@ -24,8 +24,8 @@ template <class V> void Visita(V& v, Cola_Mensajes& s) {
 struct Estado_Telefono {
     Cola_Mensajes Cola_Llamadas;
     int16_t Mensaje_Actual = 0;
-    int16_t Mostrar_Mensaje = 0;     // the balloon shows Mensaje_Actual
-    int16_t Llamada_Entrante = 0;    // a waiting message has been offered
+    int16_t Mostrar_Mensaje = 0;  // the balloon shows Mensaje_Actual
+    int16_t Llamada_Entrante = 0; // a waiting message has been offered
     int16_t Telefono_Sonando = 0;
     int16_t Telefono_Descolgado = 0;
     // An outgoing request: ring-back, answer and the wait before it is carried out.

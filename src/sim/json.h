@@ -5,8 +5,8 @@
 
 #include <array>
 #include <charconv>
-#include <limits>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,10 +15,24 @@ namespace brasalia {
 
 class Json {
 public:
-    void Abre_Objeto() { Separa(); texto_ += '{'; primero_ = true; }
-    void Cierra_Objeto() { texto_ += '}'; primero_ = false; }
-    void Abre_Lista() { Separa(); texto_ += '['; primero_ = true; }
-    void Cierra_Lista() { texto_ += ']'; primero_ = false; }
+    void Abre_Objeto() {
+        Separa();
+        texto_ += '{';
+        primero_ = true;
+    }
+    void Cierra_Objeto() {
+        texto_ += '}';
+        primero_ = false;
+    }
+    void Abre_Lista() {
+        Separa();
+        texto_ += '[';
+        primero_ = true;
+    }
+    void Cierra_Lista() {
+        texto_ += ']';
+        primero_ = false;
+    }
     void Clave(std::string_view k) {
         Separa();
         Cadena(k);
@@ -26,17 +40,24 @@ public:
         primero_ = true; // the value follows without a comma
     }
 
-    void Valor(std::string_view s) { Separa(); Cadena(s); }
+    void Valor(std::string_view s) {
+        Separa();
+        Cadena(s);
+    }
     void Valor(const std::string& s) { Valor(std::string_view(s)); }
     void Valor(const char* s) { Valor(std::string_view(s)); }
-    void Valor(bool b) { Separa(); texto_ += b ? "true" : "false"; }
+    void Valor(bool b) {
+        Separa();
+        texto_ += b ? "true" : "false";
+    }
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     void Valor(T x) {
         Separa();
         char buf[40];
         if constexpr (std::is_floating_point_v<T>) {
-            if (!(x == x) || x > std::numeric_limits<T>::max() || x < -std::numeric_limits<T>::max()) {
+            if (!(x == x) || x > std::numeric_limits<T>::max() ||
+                x < -std::numeric_limits<T>::max()) {
                 texto_ += "null";
                 return;
             }
@@ -53,7 +74,7 @@ public:
     }
     // A record: any type with a field list.
     template <class T>
-        requires requires(Json& j, T& t) { Visita(j, t); }
+    requires requires(Json& j, T& t) { Visita(j, t); }
     void Valor(T& registro) {
         Abre_Objeto();
         Visita(*this, registro);

@@ -248,7 +248,7 @@ std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Op
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const auto valor = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 return std::nullopt;
             }
             return args[++i];
@@ -261,8 +261,8 @@ std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Op
             return std::string();
         }
         const bool conocida = a == "--mode" || a == "--seed" || a == "--seconds" ||
-                              a == "--ticks" || a == "--script" || a == "--load" ||
-                              a == "--save" || a == "--state-json";
+                              a == "--ticks" || a == "--script" || a == "--load" || a == "--save" ||
+                              a == "--state-json";
         if (!conocida) {
             return "unknown option '" + a + "'";
         }
@@ -315,7 +315,7 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
             salida << Uso;
             return 0;
         }
-        errores << "brasalia-sim: " << *error << "\n" << Uso;
+        errores << "brasalia-sim: " << *error << " (see --help)\n";
         return 2;
     }
     std::vector<Accion_Guion> acciones;
@@ -338,9 +338,8 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
     auto planta = std::make_unique<Planta>();
     Planta& p = *planta;
     Simulador sim(p);
-    const uint64_t semilla =
-        o.semilla.value_or(static_cast<uint64_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count()));
+    const uint64_t semilla = o.semilla.value_or(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     p.Modo_Inicio = o.modo;
     Arranca_Programa(p, sim.Plataforma(), semilla);
 
@@ -356,9 +355,8 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
     };
     acciones_vencidas();
     while (sim.Ranuras() < total) {
-        const int64_t hasta = siguiente < acciones.size()
-                                  ? std::min(total, acciones[siguiente].ranura)
-                                  : total;
+        const int64_t hasta =
+            siguiente < acciones.size() ? std::min(total, acciones[siguiente].ranura) : total;
         sim.Avanza(hasta - sim.Ranuras());
         acciones_vencidas();
     }
