@@ -35,18 +35,18 @@ const Comando* Tabla_Comandos::Busca(std::string_view nombre, std::string* error
         return hallado;
     }
     if (error != nullptr) {
-        *error = coincidencias == 0 ? "unknown control '" + std::string(nombre) + "'"
-                                    : "control '" + std::string(nombre) +
-                                          "' is on several screens; name it as Screen.Control";
+        *error = coincidencias == 0
+                     ? "unknown control '" + std::string(nombre) + "'"
+                     : "control '" + std::string(nombre) +
+                           "' is on several screens; name it as Screen.Control";
     }
     return nullptr;
 }
 
 Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, const Comando& comando,
                                   const Clic& clic) {
-    const bool indice_valido = comando.Elementos == 0
-                                   ? clic.Indice == 0
-                                   : clic.Indice >= 0 && clic.Indice < comando.Elementos;
+    const bool indice_valido = comando.Elementos == 0 ? clic.Indice == 0
+                                                      : clic.Indice >= 0 && clic.Indice < comando.Elementos;
     if (!indice_valido) {
         return Resultado_Comando::Indice_Invalido;
     }

@@ -10,9 +10,7 @@ namespace brasalia {
 
 namespace {
 
-int16_t Invierte(int16_t b) {
-    return b != 0 ? Falso : Verdadero;
-}
+int16_t Invierte(int16_t b) { return b != 0 ? Falso : Verdadero; }
 
 // The clock wrap past 999999 hours also forgets every alarm's count and stamp.
 void Reinicia_Contadores_Alarmas(Planta& p) {
@@ -102,9 +100,7 @@ void Timer_Historico_Timer(Planta& p, Plataforma& /*plataforma*/) {
     p.LDisparo_Visible = Booleano(p.Sirena_Valvulas != 0 && p.Parpadeo != 0);
 }
 
-void Timer_Pausa_Timer(Planta& p) {
-    p.L_Pausa_Visible = Invierte(p.L_Pausa_Visible);
-}
+void Timer_Pausa_Timer(Planta& p) { p.L_Pausa_Visible = Invierte(p.L_Pausa_Visible); }
 
 void Pausa(Planta& p) {
     p.Menu_para_Marcado = Verdadero;

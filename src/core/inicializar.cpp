@@ -42,8 +42,9 @@ void Automatismos(Planta& p) {
 
 void Constantes(Planta& p) {
     p.Periodo_Automatismos = Satura32(int64_t{p.Pasos_Por_Segundo} * 300);
-    p.Cuenta_Automatismos = CLng(Int(static_cast<double>(p.Rnd()) * p.Periodo_Automatismos / 2.0) +
-                                 p.Periodo_Automatismos);
+    p.Cuenta_Automatismos =
+        CLng(Int(static_cast<double>(p.Rnd()) * p.Periodo_Automatismos / 2.0) +
+             p.Periodo_Automatismos);
     p.Acoplado = Falso;
     Ine_Lenta_Click(p);
 }

@@ -20,9 +20,7 @@ struct Estado_Compartido {
     int16_t Acoplado = 0; // the generator is coupled to the grid
 };
 
-template <class V> void Visita(V& v, Estado_Compartido& s) {
-    BR_CAMPO(s, Acoplado);
-}
+template <class V> void Visita(V& v, Estado_Compartido& s) { BR_CAMPO(s, Acoplado); }
 
 struct Planta : Estado_Control,
                 Estado_Bases,
