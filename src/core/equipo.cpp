@@ -122,9 +122,7 @@ bool Arranca_Equipo(std::span<Equipo> unidades, int i) {
     return true;
 }
 
-void Para_Equipo(Equipo& e) {
-    e.Marcha = Falso;
-}
+void Para_Equipo(Equipo& e) { e.Marcha = Falso; }
 
 void Ordena_Reparacion(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     e.Vida = Nueva_Vida(p);

@@ -16,8 +16,8 @@ namespace brasalia {
 
 // Plant-wide time bases, in ticks.
 struct Estado_Bases {
-    int32_t Vida_Base = 0;                     // 90 minutes: a new life is 90 to 180 minutes
-    int32_t Reparacion_Base = 0;               // 20 minutes: a repair is 20 to 40 minutes
+    int32_t Vida_Base = 0;       // 90 minutes: a new life is 90 to 180 minutes
+    int32_t Reparacion_Base = 0; // 20 minutes: a repair is 20 to 40 minutes
     std::array<int32_t, 2> Reparacion_Corta{}; // 15 and 40 minutes
 };
 
@@ -54,7 +54,7 @@ class Plataforma;
 struct Clic;
 
 int32_t Valor_Base(const Planta& p, Base_Tiempo base);
-int32_t Nueva_Vida(Planta& p);                         // Int(Rnd x Vida_Base) + Vida_Base
+int32_t Nueva_Vida(Planta& p);                     // Int(Rnd x Vida_Base) + Vida_Base
 int32_t Nueva_Reparacion(Planta& p, Base_Tiempo base); // Int(Rnd x B) + B
 
 // One tick of unit i of an array.

@@ -73,16 +73,7 @@ template <class V> void Visita(V& v, Estado_Cuentas& s) {
 }
 
 // The auxiliary sizes a unit's running cost is charged by.
-enum class Clase_Coste : uint8_t {
-    Aux_300,
-    Aux_200,
-    Aux_100,
-    Aux_50,
-    Aux_25,
-    Aux_15,
-    Aux_10,
-    Aux_5
-};
+enum class Clase_Coste : uint8_t { Aux_300, Aux_200, Aux_100, Aux_50, Aux_25, Aux_15, Aux_10, Aux_5 };
 
 struct Planta;
 
