@@ -3,6 +3,7 @@
 #include "core/control.h"
 #include "core/numerico.h"
 #include "core/planta.h"
+#include "sim/asignacion.h"
 #include "sim/json.h"
 
 #include <chrono>
@@ -84,6 +85,12 @@ std::optional<float> Lee_Coordenada(const std::string& s) {
     return std::nullopt;
 }
 
+// Checks a state path and value on a scratch store, so a bad one stops the run early.
+std::optional<std::string> Prueba_Asignacion(const std::string& ruta, const std::string& valor) {
+    static const auto prueba = std::make_unique<Planta>();
+    return Asigna_Estado(*prueba, ruta, valor);
+}
+
 } // namespace
 
 std::optional<std::string> Lee_Guion(std::istream& entrada, const std::string& archivo,
@@ -113,6 +120,18 @@ std::optional<std::string> Lee_Guion(std::istream& entrada, const std::string& a
         a.ranura = *tiempo;
         if (palabras.size() < 2) {
             return fallo("missing control name");
+        }
+        if (palabras[1] == "set") {
+            if (palabras.size() != 4) {
+                return fallo("'set' takes a state variable and a value");
+            }
+            if (const auto error = Prueba_Asignacion(palabras[2], palabras[3])) {
+                return fallo(*error);
+            }
+            a.ruta = palabras[2];
+            a.valor = palabras[3];
+            acciones.push_back(a);
+            continue;
         }
         std::string error;
         a.comando = Tabla_Comandos::Juego().Busca(palabras[1], &error);
@@ -237,12 +256,14 @@ struct Opciones {
     std::optional<uint64_t> semilla;
     std::optional<int64_t> ranuras;
     std::string guion, cargar, guardar, estado_json;
+    std::vector<std::pair<std::string, std::string>> asignaciones;
     bool silencioso = false;
 };
 
 constexpr const char* Uso =
     "usage: brasalia-sim [--mode 0|1] [--seed N] [--seconds S | --ticks T] [--script FILE]\n"
-    "                    [--load FILE] [--save FILE] [--state-json FILE|-] [--quiet]\n";
+    "                    [--load FILE] [--save FILE] [--state-json FILE|-] [--quiet]\n"
+    "                    [--set NAME=VALUE ...]\n";
 
 std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Opciones& o) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -262,7 +283,7 @@ std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Op
         }
         const bool conocida = a == "--mode" || a == "--seed" || a == "--seconds" ||
                               a == "--ticks" || a == "--script" || a == "--load" || a == "--save" ||
-                              a == "--state-json";
+                              a == "--state-json" || a == "--set";
         if (!conocida) {
             return "unknown option '" + a + "'";
         }
@@ -292,6 +313,16 @@ std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Op
             if (!o.ranuras) {
                 return a + " needs a time that is a number and not negative, not '" + *v + "'";
             }
+        } else if (a == "--set") {
+            const auto igual = v->find('=');
+            if (igual == std::string::npos) {
+                return "--set needs NAME=VALUE, not '" + *v + "'";
+            }
+            const std::string ruta = v->substr(0, igual), dato = v->substr(igual + 1);
+            if (const auto error = Prueba_Asignacion(ruta, dato)) {
+                return "--set: " + *error;
+            }
+            o.asignaciones.emplace_back(ruta, dato);
         } else if (a == "--script") {
             o.guion = *v;
         } else if (a == "--load") {
@@ -342,6 +373,9 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     p.Modo_Inicio = o.modo;
     Arranca_Programa(p, sim.Plataforma(), semilla);
+    for (const auto& [ruta, dato] : o.asignaciones) {
+        Asigna_Estado(p, ruta, dato);
+    }
 
     int64_t total = o.ranuras.value_or(acciones.empty() ? 0 : acciones.back().ranura);
     const auto inicio = std::chrono::steady_clock::now();
@@ -349,6 +383,10 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
     const auto acciones_vencidas = [&] {
         while (siguiente < acciones.size() && acciones[siguiente].ranura <= sim.Ranuras()) {
             const Accion_Guion& a = acciones[siguiente++];
+            if (a.comando == nullptr) {
+                Asigna_Estado(p, a.ruta, a.valor);
+                continue;
+            }
             sim.Plataforma().Respuesta = a.respuesta;
             Ejecuta_Comando(p, sim.Plataforma(), *a.comando, a.clic);
         }

@@ -39,6 +39,9 @@ struct Accion_Guion {
     Clic clic;
     bool respuesta = true;
     int linea = 0;
+    // A "set PATH VALUE" line instead of a control: scenario set-up.
+    std::string ruta;
+    std::string valor;
 };
 
 // Reads a script; on a bad line returns "FILE:LINE: reason".

@@ -107,6 +107,37 @@ TEST(Simulador, ScriptActionsRunAtTheirTimeThroughTheCommandTable) {
     EXPECT_NE(json.str().find(R"("Pagina_Alarmas":12)"), std::string::npos);
 }
 
+TEST(Simulador, ScenarioSetUpThroughNamedState) {
+    const std::string guion = Guion("ajuste.txt", "0 set Variables[0].Valor 25\n"
+                                                  "3 set Alarmas[36].Activa true\n");
+    const Salida s = Ejecuta({"--seconds", "5", "--seed", "1", "--set", "Reloj.horas=7", "--script",
+                              guion, "--quiet", "--state-json", "-"});
+    ASSERT_EQ(s.estado, 0) << s.stderr_;
+    EXPECT_NE(s.stdout_.find(R"({"n":0,"nombre":"NIVEL DEL CALDERIN","valor":25})"),
+              std::string::npos);
+    EXPECT_NE(s.stdout_.find(R"("alarmas_activas":[3,36,39,72,75,111])"), std::string::npos);
+    EXPECT_NE(s.stdout_.find(R"("horas":7)"), std::string::npos);
+
+    const struct {
+        std::string arg, mensaje;
+    } malos[] = {{"Nada=1", "unknown state variable 'Nada'"},
+                 {"Variables[200].Valor=1", "index 200 out of range"},
+                 {"Reloj.minutos=70000", "does not fit"},
+                 {"Reloj=2", "names a record"},
+                 {"Reloj.horas=abc", "'abc' is not a number"},
+                 {"Reloj.horas", "needs NAME=VALUE"}};
+    for (const auto& m : malos) {
+        const Salida e = Ejecuta({"--set", m.arg, "--state-json", "-"});
+        EXPECT_EQ(e.estado, 2) << m.arg;
+        EXPECT_NE(e.stderr_.find(m.mensaje), std::string::npos) << e.stderr_;
+        EXPECT_TRUE(e.stdout_.empty());
+    }
+    const std::string malo = Guion("ajuste_malo.txt", "1 set Variables[0].Valor\n");
+    const Salida e = Ejecuta({"--script", malo});
+    EXPECT_EQ(e.estado, 2);
+    EXPECT_NE(e.stderr_.find(malo + ":1: 'set' takes"), std::string::npos) << e.stderr_;
+}
+
 TEST(Simulador, SameSeedSameRun) {
     const auto a =
         Ejecuta({"--mode", "1", "--seconds", "600", "--seed", "77", "--state-json", "-"});

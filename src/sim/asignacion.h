@@ -1,0 +1,16 @@
+#pragma once
+// Sets one named state variable of the store from text, for scenario set-up in the
+// runner: "Tanque_Gasoil", "Variables[0].Valor", "Alarmas[36].Activa", "Reloj.horas".
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brasalia {
+
+struct Planta;
+
+// Returns an error message, or nothing when the value was stored.
+std::optional<std::string> Asigna_Estado(Planta& p, std::string_view ruta, std::string_view valor);
+
+} // namespace brasalia
