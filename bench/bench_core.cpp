@@ -30,6 +30,42 @@ void Tick(benchmark::State& estado) {
 }
 BENCHMARK(Tick)->Arg(0)->Arg(1);
 
+// Mode 1 with every burner burning coal and all four mills running.
+std::unique_ptr<Planta> Plena_Carga(Plataforma& plataforma) {
+    auto p = Partida(1, plataforma);
+    for (auto& molino : p->Molinos) {
+        molino.Marcha = -1;
+        molino.Reparacion = 0;
+    }
+    for (auto& m : p->Mecheros) {
+        m.Averiado = 0;
+        m.Encendido = -1;
+        m.Combustible = 3;
+        m.Cortatiros = m.Optimo[3];
+    }
+    return p;
+}
+
+// A tick at full firing; the store is renewed every 10000 ticks so the flames and
+// mills stay as they were set.
+void Tick_Plena_Carga(benchmark::State& estado) {
+    Plataforma_Guion plataforma;
+    const auto inicial = Plena_Carga(plataforma);
+    auto p = std::make_unique<Planta>(*inicial);
+    constexpr int Lote = 10000;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        *p = *inicial;
+        estado.ResumeTiming();
+        for (int k = 0; k < Lote; ++k) {
+            Transcurrir_Timer(*p, plataforma);
+        }
+        benchmark::DoNotOptimize(p->Variables[1].Valor);
+    }
+    estado.SetItemsProcessed(estado.iterations() * Lote);
+}
+BENCHMARK(Tick_Plena_Carga)->Unit(benchmark::kMicrosecond);
+
 void Hora_Simulada(benchmark::State& estado) {
     for (auto _ : estado) {
         auto p = std::make_unique<Planta>();

@@ -9,7 +9,8 @@ namespace brasalia {
 const Tabla_Comandos& Tabla_Comandos::Juego() {
     static const Tabla_Comandos tabla = [] {
         std::vector<Comando> todos;
-        for (auto parte : {Comandos_Control(), Comandos_Alarmas()}) {
+        for (auto parte : {Comandos_Control(), Comandos_Alarmas(), Comandos_Caldera(),
+                           Comandos_Mecheros(), Comandos_Combustibles(), Comandos_Molinos()}) {
             todos.insert(todos.end(), parte.begin(), parte.end());
         }
         return Tabla_Comandos(std::move(todos));
@@ -35,20 +36,23 @@ const Comando* Tabla_Comandos::Busca(std::string_view nombre, std::string* error
         return hallado;
     }
     if (error != nullptr) {
-        *error = coincidencias == 0
-                     ? "unknown control '" + std::string(nombre) + "'"
-                     : "control '" + std::string(nombre) +
-                           "' is on several screens; name it as Screen.Control";
+        *error = coincidencias == 0 ? "unknown control '" + std::string(nombre) + "'"
+                                    : "control '" + std::string(nombre) +
+                                          "' is on several screens; name it as Screen.Control";
     }
     return nullptr;
 }
 
 Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, const Comando& comando,
                                   const Clic& clic) {
-    const bool indice_valido = comando.Elementos == 0 ? clic.Indice == 0
-                                                      : clic.Indice >= 0 && clic.Indice < comando.Elementos;
+    const bool indice_valido = comando.Elementos == 0
+                                   ? clic.Indice == 0
+                                   : clic.Indice >= 0 && clic.Indice < comando.Elementos;
     if (!indice_valido) {
         return Resultado_Comando::Indice_Invalido;
+    }
+    if (p.Modo_Ayuda != 0 && comando.Ayuda == Inactivo_En_Ayuda) {
+        return Resultado_Comando::Ignorado_En_Ayuda;
     }
     if (p.Modo_Ayuda != 0 && comando.Ayuda != Sin_Ayuda) {
         plataforma.Muestra_Ayuda(comando.Ayuda);

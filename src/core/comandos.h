@@ -32,13 +32,14 @@ struct Clic {
 
 using Accion_Comando = void (*)(Planta&, Plataforma&, const Clic&);
 
-inline constexpr int16_t Sin_Ayuda = -1;
+inline constexpr int16_t Sin_Ayuda = -1;         // acts in help mode too
+inline constexpr int16_t Inactivo_En_Ayuda = -2; // does nothing at all in help mode
 
 struct Comando {
     std::string_view Pantalla; // owning screen ("F_Combustibles"); empty for panel and menus
     std::string_view Nombre;   // the control's name
     int16_t Elementos;         // 0: a single control; n: a control array 0..n-1
-    int16_t Ayuda;             // help picture; Sin_Ayuda: acts in help mode too
+    int16_t Ayuda;             // help picture, Sin_Ayuda or Inactivo_En_Ayuda
     Accion_Comando Accion;
 };
 
@@ -58,7 +59,13 @@ private:
     std::vector<Comando> comandos_;
 };
 
-enum class Resultado_Comando : uint8_t { Ejecutado, Ayuda_Mostrada, Desconocido, Indice_Invalido };
+enum class Resultado_Comando : uint8_t {
+    Ejecutado,
+    Ayuda_Mostrada,
+    Ignorado_En_Ayuda,
+    Desconocido,
+    Indice_Invalido
+};
 
 // Runs a command: in help mode a control with help only shows its picture.
 Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, const Comando& comando,

@@ -10,7 +10,9 @@ namespace brasalia {
 
 namespace {
 
-int16_t Invierte(int16_t b) { return b != 0 ? Falso : Verdadero; }
+int16_t Invierte(int16_t b) {
+    return b != 0 ? Falso : Verdadero;
+}
 
 // The clock wrap past 999999 hours also forgets every alarm's count and stamp.
 void Reinicia_Contadores_Alarmas(Planta& p) {
@@ -63,9 +65,12 @@ void Arranca_Programa(Planta& p, Plataforma& plataforma, uint64_t semilla) {
 
 void Transcurrir_Timer(Planta& p, Plataforma& /*plataforma*/) {
     Ver_Alarmas(p);
+    Simula_Caldera(p);
+    Purgar_mecheros(p);
     // The plant steps run here in their fixed order: boiler, burner purge,
     // condensate, steam, cooling, generator, fans, desulphurisation, ash, coal yard,
     // slag, laboratory, grid demand, smoke.
+    Cuenta_Atras_Panel_Mechero(p); // first thing of the screen refresh
     Cuenta_Alarma_Fuera_Tick(p);
 }
 
@@ -100,7 +105,9 @@ void Timer_Historico_Timer(Planta& p, Plataforma& /*plataforma*/) {
     p.LDisparo_Visible = Booleano(p.Sirena_Valvulas != 0 && p.Parpadeo != 0);
 }
 
-void Timer_Pausa_Timer(Planta& p) { p.L_Pausa_Visible = Invierte(p.L_Pausa_Visible); }
+void Timer_Pausa_Timer(Planta& p) {
+    p.L_Pausa_Visible = Invierte(p.L_Pausa_Visible);
+}
 
 void Pausa(Planta& p) {
     p.Menu_para_Marcado = Verdadero;

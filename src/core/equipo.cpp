@@ -54,6 +54,20 @@ int32_t Nueva_Reparacion(Planta& p, Base_Tiempo base) {
     return CLng(Int(static_cast<double>(p.Rnd()) * b) + b);
 }
 
+bool Vibra_Equipo(Planta& p, Equipo& e, float& variable) {
+    if (e.Vida < int32_t{p.Pasos_Por_Segundo} * 1200) {
+        const double resto = 1200.0 - static_cast<double>(e.Vida) / p.Pasos_Por_Segundo;
+        variable = CSng(resto / 12.0);
+        const int16_t k = CInt(resto / 80.0);
+        const bool menos = Int(p.Rnd() * 10.0f) >= 5;
+        const float salto = Int(p.Rnd() * static_cast<float>(k));
+        e.Vibracion = menos ? 50.0f - salto : 50.0f + salto;
+        return true;
+    }
+    e.Vibracion = 50;
+    return false;
+}
+
 void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     float* vibracion = Variable_Vibracion(p, perfil, i);
     if (e.Marcha != 0) {
@@ -66,16 +80,7 @@ void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
             }
         }
         if (vibracion != nullptr) {
-            if (e.Vida < int32_t{p.Pasos_Por_Segundo} * 1200) {
-                const double resto = 1200.0 - static_cast<double>(e.Vida) / p.Pasos_Por_Segundo;
-                *vibracion = CSng(resto / 12.0);
-                const int16_t k = CInt(resto / 80.0);
-                const bool menos = Int(p.Rnd() * 10.0f) >= 5;
-                const float salto = Int(p.Rnd() * static_cast<float>(k));
-                e.Vibracion = menos ? 50.0f - salto : 50.0f + salto;
-            } else {
-                e.Vibracion = 50;
-            }
+            Vibra_Equipo(p, e, *vibracion);
         }
         e.Vida -= 1;
         if (e.Vida < 0 || (perfil.Temperatura_Motor && e.Temperatura > 75)) {
@@ -122,7 +127,9 @@ bool Arranca_Equipo(std::span<Equipo> unidades, int i) {
     return true;
 }
 
-void Para_Equipo(Equipo& e) { e.Marcha = Falso; }
+void Para_Equipo(Equipo& e) {
+    e.Marcha = Falso;
+}
 
 void Ordena_Reparacion(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     e.Vida = Nueva_Vida(p);

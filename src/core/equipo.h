@@ -16,8 +16,8 @@ namespace brasalia {
 
 // Plant-wide time bases, in ticks.
 struct Estado_Bases {
-    int32_t Vida_Base = 0;       // 90 minutes: a new life is 90 to 180 minutes
-    int32_t Reparacion_Base = 0; // 20 minutes: a repair is 20 to 40 minutes
+    int32_t Vida_Base = 0;                     // 90 minutes: a new life is 90 to 180 minutes
+    int32_t Reparacion_Base = 0;               // 20 minutes: a repair is 20 to 40 minutes
     std::array<int32_t, 2> Reparacion_Corta{}; // 15 and 40 minutes
 };
 
@@ -54,8 +54,13 @@ class Plataforma;
 struct Clic;
 
 int32_t Valor_Base(const Planta& p, Base_Tiempo base);
-int32_t Nueva_Vida(Planta& p);                     // Int(Rnd x Vida_Base) + Vida_Base
+int32_t Nueva_Vida(Planta& p);                         // Int(Rnd x Vida_Base) + Vida_Base
 int32_t Nueva_Reparacion(Planta& p, Base_Tiempo base); // Int(Rnd x B) + B
+
+// Vibration of a running unit: over its last 1200 seconds of life the variable climbs
+// to 100 and the needle jitters about 50; before that the needle shows 50 and the
+// variable keeps its value. True when the variable was written.
+bool Vibra_Equipo(Planta& p, Equipo& e, float& variable);
 
 // One tick of unit i of an array.
 void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i);

@@ -42,9 +42,8 @@ void Automatismos(Planta& p) {
 
 void Constantes(Planta& p) {
     p.Periodo_Automatismos = Satura32(int64_t{p.Pasos_Por_Segundo} * 300);
-    p.Cuenta_Automatismos =
-        CLng(Int(static_cast<double>(p.Rnd()) * p.Periodo_Automatismos / 2.0) +
-             p.Periodo_Automatismos);
+    p.Cuenta_Automatismos = CLng(Int(static_cast<double>(p.Rnd()) * p.Periodo_Automatismos / 2.0) +
+                                 p.Periodo_Automatismos);
     p.Acoplado = Falso;
     Ine_Lenta_Click(p);
 }
@@ -86,14 +85,13 @@ void Bases_De_Tiempo(Planta& p) {
 
 // Every plant area's start hook, in plant order.
 constexpr Inicio_Area Areas[] = {
-    nullptr, // (areas add their hooks here)
+    Inicio_Caldera,  Inicio_Mecheros,     Inicio_Filtros,
+    Inicio_Entregas, Inicio_Combustibles, Inicio_Molinos,
 };
 
 void Inicia_Areas(Planta& p, Fase_Inicio fase) {
     for (Inicio_Area area : Areas) {
-        if (area != nullptr) {
-            area(p, fase);
-        }
+        area(p, fase);
     }
 }
 

@@ -9,9 +9,15 @@
 #include "core/aleatorio.h"
 #include "core/control.h"
 #include "core/equipo.h"
+#include "core/filtro.h"
 #include "core/variables.h"
 #include "economy/cuentas.h"
+#include "economy/entregas.h"
 #include "economy/llamadas.h"
+#include "plant/boiler/caldera.h"
+#include "plant/boiler/combustibles.h"
+#include "plant/boiler/mecheros.h"
+#include "plant/boiler/molinos.h"
 
 namespace brasalia {
 
@@ -20,7 +26,9 @@ struct Estado_Compartido {
     int16_t Acoplado = 0; // the generator is coupled to the grid
 };
 
-template <class V> void Visita(V& v, Estado_Compartido& s) { BR_CAMPO(s, Acoplado); }
+template <class V> void Visita(V& v, Estado_Compartido& s) {
+    BR_CAMPO(s, Acoplado);
+}
 
 struct Planta : Estado_Control,
                 Estado_Bases,
@@ -30,7 +38,13 @@ struct Planta : Estado_Control,
                 Estado_Mantenimiento,
                 Estado_Telefono,
                 Estado_Cuentas,
-                Estado_Compartido {
+                Estado_Compartido,
+                Estado_Caldera,
+                Estado_Mecheros,
+                Estado_Filtros,
+                Estado_Entregas,
+                Estado_Combustibles,
+                Estado_Molinos {
     Aleatorio Azar;
 
     // Uniform in [0, 1).
@@ -48,6 +62,12 @@ template <class V> void Visita_Planta(V& v, Planta& p) {
     Visita(v, static_cast<Estado_Mantenimiento&>(p));
     Visita(v, static_cast<Estado_Telefono&>(p));
     Visita(v, static_cast<Estado_Cuentas&>(p));
+    Visita(v, static_cast<Estado_Caldera&>(p));
+    Visita(v, static_cast<Estado_Mecheros&>(p));
+    Visita(v, static_cast<Estado_Filtros&>(p));
+    Visita(v, static_cast<Estado_Entregas&>(p));
+    Visita(v, static_cast<Estado_Combustibles&>(p));
+    Visita(v, static_cast<Estado_Molinos&>(p));
 }
 
 } // namespace brasalia

@@ -39,6 +39,9 @@ struct Estado_Cuentas {
     double Coste_Aux_15 = 0;
     double Coste_Aux_10 = 0;
     double Coste_Aux_5 = 0;
+    // Price of one truck, fixed when the order was accepted.
+    double Precio_Pedido_Fuel = 0;
+    double Precio_Pedido_Gasoil = 0;
 };
 
 template <class V> void Visita(V& v, Estado_Cuentas& s) {
@@ -70,10 +73,21 @@ template <class V> void Visita(V& v, Estado_Cuentas& s) {
     BR_CAMPO(s, Coste_Aux_15);
     BR_CAMPO(s, Coste_Aux_10);
     BR_CAMPO(s, Coste_Aux_5);
+    BR_CAMPO(s, Precio_Pedido_Fuel);
+    BR_CAMPO(s, Precio_Pedido_Gasoil);
 }
 
 // The auxiliary sizes a unit's running cost is charged by.
-enum class Clase_Coste : uint8_t { Aux_300, Aux_200, Aux_100, Aux_50, Aux_25, Aux_15, Aux_10, Aux_5 };
+enum class Clase_Coste : uint8_t {
+    Aux_300,
+    Aux_200,
+    Aux_100,
+    Aux_50,
+    Aux_25,
+    Aux_15,
+    Aux_10,
+    Aux_5
+};
 
 struct Planta;
 

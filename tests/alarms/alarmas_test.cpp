@@ -16,11 +16,12 @@ int Lineas(const Planta& p) {
 }
 
 TEST(Alarmas, StartState) {
-    Juego j;
+    Juego j(1);
     for (int n = 1; n <= Numero_Alarmas; ++n) {
         const bool activa = n == 3 || n == 39 || n == 75 || n == 111 || n == 72;
         EXPECT_EQ(j.p.Alarmas[n].Activa != 0, activa) << n;
         EXPECT_EQ(j.p.Alarmas[n].Veces, 0);
+        EXPECT_EQ(j.p.Alarmas[n].Pendiente, 0);
     }
     EXPECT_EQ(j.p.Alarmas[36].Texto, "DISPARO DE CALDERA");
     EXPECT_EQ(j.p.Alarmas[36].Clase, 5);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace brasalia {
 namespace {
 
@@ -103,7 +105,8 @@ TEST(Sonidos, TelephoneRingsEveryTwoSecondsWithItsPictures) {
         TimerSuena_Timer(j.p, j.plataforma);
         imagenes.push_back(j.p.Imagen_Telefono);
     }
-    EXPECT_EQ(Clips(j.plataforma, Tipo::Asincrono), (std::vector<int>{102, 102}));
+    const auto clips = Clips(j.plataforma, Tipo::Asincrono);
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), 102), 2);
     EXPECT_NE(std::find(imagenes.begin(), imagenes.end(), 2), imagenes.end());
     EXPECT_NE(std::find(imagenes.begin(), imagenes.end(), 0), imagenes.end());
 }

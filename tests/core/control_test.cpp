@@ -35,15 +35,15 @@ TEST(Reloj, HoursWrapPast999999AndForgetAlarmCounts) {
     }
 }
 
-TEST(Reloj, AnHourOfRunningShowsOneHourAndFullHistories) {
-    Juego j(0);
-    j.p.Variables[5].Valor = 42; // a value nobody writes keeps filling the history
+TEST(Reloj, AnHourOfRunningShowsOneHourAndSamplesTheLastSecond) {
+    Juego j(1);
     j.Segundos(3600);
     EXPECT_EQ(j.p.Reloj.horas, 1);
     EXPECT_EQ(j.p.Reloj.minutos, 0);
     EXPECT_EQ(j.p.Reloj.segundos, 0);
-    for (int k = 1; k <= Muestras_Historico; ++k) {
-        EXPECT_EQ(j.p.Variables[5].Historico[k], 42.0f);
+    // The one-second step ran last, after the tick of the same slot.
+    for (const auto& v : j.p.Variables) {
+        EXPECT_EQ(v.Historico[Muestras_Historico], v.Valor) << v.Nombre;
     }
 }
 

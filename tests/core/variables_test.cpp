@@ -54,7 +54,7 @@ TEST(Variables, HistoryShiftsOncePerSecondNewestLast) {
     for (int s = 1; s <= 3; ++s) {
         j.p.Variables[2].Valor = static_cast<float>(s);
         j.p.Variables[81].Valor = static_cast<float>(10 * s);
-        j.Segundos(1);
+        Historico_variables(j.p);
     }
     const auto& h = j.p.Variables[2].Historico;
     EXPECT_EQ(h[100], 3.0f);
@@ -66,13 +66,13 @@ TEST(Variables, HistoryShiftsOncePerSecondNewestLast) {
 }
 
 TEST(Variables, SamplingStopsWhilePausedAndRestartClearsIt) {
-    Juego j;
-    j.p.Variables[2].Valor = 7;
+    Juego j(1);
     j.Segundos(2);
     j.Pulsa("Menu_para");
+    const auto antes = j.p.Variables[2].Historico;
     j.p.Variables[2].Valor = 9;
     j.Segundos(5);
-    EXPECT_EQ(j.p.Variables[2].Historico[100], 7.0f);
+    EXPECT_EQ(j.p.Variables[2].Historico, antes);
     j.Pulsa("Empezar_0");
     EXPECT_EQ(j.p.Variables[2].Historico[100], 0.0f);
     EXPECT_EQ(j.p.Historico_Vacio[0][100], 0.0f);

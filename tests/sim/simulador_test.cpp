@@ -109,13 +109,13 @@ TEST(Simulador, ScriptActionsRunAtTheirTimeThroughTheCommandTable) {
 
 TEST(Simulador, ScenarioSetUpThroughNamedState) {
     const std::string guion = Guion("ajuste.txt", "0 set Variables[0].Valor 25\n"
-                                                  "3 set Alarmas[36].Activa true\n");
+                                                  "3 set Pagina_Alarmas 9\n");
     const Salida s = Ejecuta({"--seconds", "5", "--seed", "1", "--set", "Reloj.horas=7", "--script",
                               guion, "--quiet", "--state-json", "-"});
     ASSERT_EQ(s.estado, 0) << s.stderr_;
     EXPECT_NE(s.stdout_.find(R"({"n":0,"nombre":"NIVEL DEL CALDERIN","valor":25})"),
               std::string::npos);
-    EXPECT_NE(s.stdout_.find(R"("alarmas_activas":[3,36,39,72,75,111])"), std::string::npos);
+    EXPECT_NE(s.stdout_.find(R"("Pagina_Alarmas":9)"), std::string::npos);
     EXPECT_NE(s.stdout_.find(R"("horas":7)"), std::string::npos);
 
     const struct {
