@@ -82,5 +82,9 @@ std::optional<int> Paso_Mas_Menos(const Clic& clic, int16_t& automatico, int16_t
 // Commands of each part of the program, gathered by Tabla_Comandos::Juego().
 std::span<const Comando> Comandos_Control();
 std::span<const Comando> Comandos_Alarmas();
+std::span<const Comando> Comandos_Pantallas();
+std::span<const Comando> Comandos_Telefono();
+// List1 is a control array (0 numeric, 1 alphabetical); the clicked row travels in Clic.Y.
+std::span<const Comando> Comandos_Curvas();
 
 } // namespace brasalia

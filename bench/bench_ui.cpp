@@ -1,0 +1,69 @@
+// Redraw cost of the screens: one full refresh of the boiler screen, live layer and
+// buttons, as the 100 ms tick asks for it. Needs its own main for the application.
+
+#include "support.h"
+#include "ui/ejecutor_comandos.h"
+#include "ui/pantalla_combustibles.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace brasalia;
+
+struct Sin_Ordenes : ui::Ejecutor_Comandos {
+    void Ejecuta(std::string_view, const Clic&) override {}
+};
+
+// A boiler ready to couple, a minute on, with a burner panel open and a truck waiting.
+struct Escena {
+    prueba::Juego juego{1, 99};
+    Sin_Ordenes ordenes;
+    ui::Pantalla_Combustibles pantalla{juego.p, ordenes};
+    Escena() {
+        juego.Segundos(60);
+        juego.p.Cuenta_Panel_Mechero = 30;
+        juego.p.Camion_Fuel = Verdadero;
+        juego.p.Posicion_Camion_Fuel = 36;
+        juego.p.C_Descarga_Fuel_Visible = Verdadero;
+    }
+};
+
+void BM_Refresca_Combustibles(benchmark::State& estado) {
+    Escena e;
+    for (auto _ : estado) {
+        e.pantalla.Refresca();
+        benchmark::DoNotOptimize(e.pantalla.Lienzo().constBits());
+    }
+}
+BENCHMARK(BM_Refresca_Combustibles)->Unit(benchmark::kMicrosecond);
+
+// The refresh and the paint of the whole screen with its 50-odd buttons.
+void BM_Redibuja_Combustibles(benchmark::State& estado) {
+    Escena e;
+    QImage destino(e.pantalla.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        e.juego.p.Parpadeo = e.juego.p.Parpadeo != 0 ? Falso : Verdadero;
+        e.pantalla.Refresca();
+        e.pantalla.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Redibuja_Combustibles)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,19 @@
+// The desktop game.
+
+#include "ui/ventana_principal.h"
+
+#include <QApplication>
+
+#include <chrono>
+
+int main(int argc, char* argv[]) {
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brasalia"));
+    QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    // Every run differs: the generator is seeded from the clock.
+    const auto semilla =
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    brasalia::ui::Ventana_Principal ventana(semilla);
+    ventana.show();
+    return QApplication::exec();
+}

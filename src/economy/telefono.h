@@ -1,0 +1,21 @@
+#pragma once
+// The handset on the top panel: lifting it takes the oldest waiting message,
+// putting it down ends the call.
+
+#include "core/comandos.h"
+
+#include <span>
+
+namespace brasalia {
+
+struct Planta;
+
+// Picture numbers of the handset button.
+inline constexpr int16_t Telefono_Colgado = 0;
+inline constexpr int16_t Telefono_Levantado = 1;
+inline constexpr int16_t Telefono_Timbre = 2;
+inline constexpr int16_t Telefono_Marcando = 3;
+
+void C_Telefono_Click(Planta& p);
+
+} // namespace brasalia

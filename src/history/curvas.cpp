@@ -1,0 +1,90 @@
+#include "history/curvas.h"
+
+#include "core/numerico.h"
+#include "core/planta.h"
+#include "core/variables.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brasalia {
+
+const std::vector<std::string>& Items_Lista_Curvas(int lista) {
+    static const std::vector<std::string> numerica = [] {
+        std::vector<std::string> items;
+        for (int n = 0; n < Numero_Variables; ++n) {
+            items.push_back(Texto_Item_Curva(n, Catalogo_Variables[n].Nombre));
+        }
+        return items;
+    }();
+    static const std::vector<std::string> alfabetica = [] {
+        std::vector<std::string> items = numerica;
+        std::sort(items.begin(), items.end());
+        return items;
+    }();
+    return lista == Lista_Alfabetica ? alfabetica : numerica;
+}
+
+float Y_Curva(const Variable_Proceso& variable, float v) {
+    switch (Escala_Variable(variable)) {
+    case Escala::Centrada:
+        return 72.0f - 0.63f * v;
+    case Escala::Hasta_Maximo:
+        return 148.0f - 127.0f * v / variable.Maximo;
+    case Escala::Porcentaje:
+        break;
+    }
+    return 148.0f - 1.27f * v;
+}
+
+void Option_Variable_Click(Planta& p, int ranura) {
+    if (ranura >= 0 && ranura < Numero_Curvas) {
+        p.Curva_Seleccionada = static_cast<uint8_t>(ranura);
+    }
+}
+
+void List1_Click(Planta& p, int lista, int fila) {
+    const auto& items = Items_Lista_Curvas(lista);
+    if (fila < 0 || fila >= static_cast<int>(items.size()) ||
+        p.Curva_Seleccionada >= Numero_Curvas) {
+        return;
+    }
+    // The catalogue number is the item's last three characters.
+    const std::string& t = items[static_cast<size_t>(fila)];
+    p.Variables_Curvas[p.Curva_Seleccionada] =
+        static_cast<int16_t>(std::stoi(t.substr(t.size() - 3)));
+}
+
+void Option_Orden_Click(Planta& p, int opcion) {
+    const bool alfabetico = opcion == 1;
+    p.Lista_Curvas_Visible = alfabetico ? Lista_Alfabetica : Lista_Numerica;
+    p.Orden_Alfabetico = Booleano(alfabetico);
+}
+
+void Check_Lineas_Click(Planta& p) {
+    p.Mostrar_Lineas = Booleano(p.Mostrar_Lineas == 0);
+}
+
+void Check_Barras_Click(Planta& p) {
+    p.Mostrar_Barras = Booleano(p.Mostrar_Barras == 0);
+}
+
+std::span<const Comando> Comandos_Curvas() {
+    static constexpr Comando comandos[] = {
+        {"F_Curvas", "Option_Variable", Numero_Curvas, Sin_Ayuda,
+         [](Planta& p, Plataforma&, const Clic& c) { Option_Variable_Click(p, c.Indice); }},
+        {"F_Curvas", "List1", 2, Sin_Ayuda,
+         [](Planta& p, Plataforma&, const Clic& c) {
+             List1_Click(p, c.Indice, static_cast<int>(std::lround(c.Y)));
+         }},
+        {"F_Curvas", "Option_Orden", 2, Sin_Ayuda,
+         [](Planta& p, Plataforma&, const Clic& c) { Option_Orden_Click(p, c.Indice); }},
+        {"F_Curvas", "Check_Lineas", 0, Sin_Ayuda,
+         [](Planta& p, Plataforma&, const Clic&) { Check_Lineas_Click(p); }},
+        {"F_Curvas", "Check_Barras", 0, Sin_Ayuda,
+         [](Planta& p, Plataforma&, const Clic&) { Check_Barras_Click(p); }},
+    };
+    return comandos;
+}
+
+} // namespace brasalia

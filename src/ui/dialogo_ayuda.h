@@ -1,0 +1,23 @@
+#pragma once
+// The "AYUDA" box: one help picture on a black ground.
+
+#include <QDialog>
+
+class QLabel;
+
+namespace brasalia::ui {
+
+class Dialogo_Ayuda : public QDialog {
+public:
+    explicit Dialogo_Ayuda(QWidget* padre = nullptr);
+
+    // Puts help picture n (0..33) in the box.
+    void Ayudar(int n);
+    int Imagen() const { return imagen_; }
+
+private:
+    QLabel* dibujo_;
+    int imagen_ = -1;
+};
+
+} // namespace brasalia::ui

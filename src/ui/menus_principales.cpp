@@ -1,0 +1,78 @@
+#include "ui/menus_principales.h"
+
+#include "core/comandos.h"
+#include "core/planta.h"
+#include "ui/ejecutor_comandos.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <cstring>
+
+namespace brasalia::ui {
+
+Menus_Principales::Menus_Principales(QMenuBar& barra, Ejecutor_Comandos& ejecutor,
+                                     std::function<void()> acerca_de)
+    : QObject(&barra), ejecutor_(ejecutor) {
+    QMenu* opciones = barra.addMenu(QStringLiteral("Opciones"));
+    Agrega(*opciones,
+           QStringLiteral("Averiar Automatismos (Precio Energía >) y (Precio Averias< )"),
+           "Menu_Averiar", &Planta::Averiar_Automatismos);
+    opciones->addSeparator();
+    QMenu* inercia = opciones->addMenu(QStringLiteral("Tipo de Inercia"));
+    Agrega(*inercia, QStringLiteral("Lenta"), "Ine_Lenta", &Planta::Ine_Lenta_Marcado);
+    Agrega(*inercia, QStringLiteral("Rápida"), "Ine_Rapida", &Planta::Ine_Rapida_Marcado);
+    opciones->addSeparator();
+    Agrega(*opciones, QStringLiteral("Pausar Simulación"), "Menu_para", &Planta::Menu_para_Marcado);
+    opciones->addSeparator();
+    QMenu* color =
+        opciones->addMenu(QStringLiteral("Color de Elementos en Marcha (Se reinicia programa)"));
+    Agrega(*color, QStringLiteral("Verde en Marcha"), "Menu_Verde", &Planta::Menu_Verde_Marcado);
+    Agrega(*color, QStringLiteral("Rojo en Marcha"), "Menu_Rojo", &Planta::Menu_Rojo_Marcado);
+
+    QMenu* comienzo = barra.addMenu(QStringLiteral("Comienzo"));
+    QMenu* iniciar = comienzo->addMenu(QStringLiteral("Iniciar"));
+    Agrega(*iniciar, QStringLiteral("Empezar desde Cero"), "Empezar_0");
+    Agrega(*iniciar, QStringLiteral("Empezar Para Acoplar"), "Empezar_1");
+
+    QMenu* archivo = barra.addMenu(QStringLiteral("Archivo"));
+    Agrega(*archivo, QStringLiteral("Carga Datos"), "M_Carga");
+    Agrega(*archivo, QStringLiteral("Guarda Datos"), "M_guarda");
+    Agrega(*archivo, QStringLiteral("Carga y Analiza Disparo"), "MDisparo");
+
+    QAction* acerca = barra.addAction(QStringLiteral("Acerca de..."));
+    acerca->setObjectName(QStringLiteral("Menu_acerca"));
+    connect(acerca, &QAction::triggered, this, [acerca_de] { acerca_de(); });
+}
+
+QAction* Menus_Principales::Agrega(QMenu& menu, const QString& texto, const char* nombre,
+                                   int16_t Planta::*marca) {
+    QAction* accion = menu.addAction(texto);
+    accion->setObjectName(QString::fromLatin1(nombre));
+    accion->setCheckable(marca != nullptr);
+    // Entries of areas still to come stay visible but cannot be chosen.
+    accion->setEnabled(Tabla_Comandos::Juego().Busca(nombre) != nullptr);
+    connect(accion, &QAction::triggered, this, [this, nombre] { ejecutor_.Ejecuta(nombre, {}); });
+    elementos_.push_back({nombre, accion, marca});
+    return accion;
+}
+
+void Menus_Principales::Refresca(const Planta& p) {
+    for (const Elemento& e : elementos_) {
+        if (e.marca != nullptr) {
+            e.accion->setChecked(p.*e.marca != 0);
+        }
+    }
+}
+
+QAction* Menus_Principales::Accion(const char* nombre) const {
+    for (const Elemento& e : elementos_) {
+        if (std::strcmp(e.nombre, nombre) == 0) {
+            return e.accion;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace brasalia::ui

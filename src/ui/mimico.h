@@ -1,0 +1,103 @@
+#pragma once
+// The mimic kit: the plant symbols every screen is drawn with (vessels, pumps, fans,
+// valves, pipes, motors, gauges, conveyors, trucks, burners) and the shared colours
+// and texts of the mimics. Used for the static backgrounds and the live layer alike.
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+namespace brasalia::ui {
+
+// Store colours are 0x00BBGGRR.
+QColor Color_Bgr(int32_t bgr);
+
+// The mimics' colours.
+namespace colores {
+inline const QColor Blanco{255, 255, 255};
+inline const QColor Rojo{255, 0, 0};
+inline const QColor Amarillo{255, 255, 0};
+inline const QColor Cian{0, 255, 255};
+inline const QColor Magenta{255, 0, 255};
+inline const QColor Azul{0, 0, 255};
+inline const QColor Verde{0, 255, 0};
+inline const QColor Negro{0, 0, 0};
+inline const QColor Azul_Claro{118, 143, 234}; // small drum-level gauge
+inline const QColor Gris_Azul{101, 101, 124};  // gas-oil tank bar
+inline const QColor Chapa{96, 104, 112};       // steel of the drawings
+inline const QColor Chapa_Clara{150, 158, 166};
+inline const QColor Tuberia{120, 120, 130};
+} // namespace colores
+
+// White inside the band (lo, hi), both ends excluded; red outside.
+QColor Color_Banda(double valor, double bajo, double alto, QColor normal = colores::Blanco);
+
+// The font of the mimics: small and bold; the burner panel's is smaller.
+QFont Letra_Mimico(int pixeles = 10);
+
+class Mimico {
+public:
+    explicit Mimico(QPainter& pintor) : p_(pintor) {}
+    QPainter& Pintor() { return p_; }
+
+    // Text with its baseline-free top-left at `donde`.
+    void Texto(QPoint donde, const QString& texto, const QColor& color);
+    void Texto(QPoint donde, std::string_view utf8, const QColor& color);
+    void Texto(QPoint donde, const char* utf8, const QColor& color) {
+        Texto(donde, std::string_view(utf8), color);
+    }
+    // Right-aligned in a box ending at x = derecha.
+    void Texto_Derecha(int derecha, int y, const QString& texto, const QColor& color);
+
+    // An upright vessel: steel shell with a level bar standing on its bottom,
+    // Int(nivel x H / 100) pixels high; a yellow line at the target when given (>= 0).
+    void Recipiente(const QRect& r, double nivel, const QColor& contenido, double objetivo = -1);
+    // Only the level bar (and target line) inside the vessel's inner rectangle.
+    void Nivel(const QRect& interior, double nivel, const QColor& contenido, double objetivo = -1);
+    // A horizontal tank on legs, with a domed top.
+    void Tanque(const QRect& r);
+    // A coal bunker: a box narrowing to a spout.
+    void Tolva(const QRect& r);
+
+    // A centrifugal pump: casing circle with outlet; `estado` fills the casing.
+    void Bomba(QPoint centro, int radio, const QColor& estado);
+    // A fan wheel with blades turned by `angulo` degrees.
+    void Ventilador(QPoint centro, int radio, const QColor& estado, int angulo = 0);
+    // A gate valve: two triangles tip to tip.
+    void Valvula(QPoint centro, int tam, const QColor& estado, bool vertical = false);
+    // A pipe along the given points.
+    void Tuberia(std::initializer_list<QPoint> puntos, const QColor& color = colores::Tuberia,
+                 int grosor = 3);
+    // An electric motor block with cooling fins.
+    void Motor(const QRect& r, const QColor& estado);
+    // A round dial; the needle is drawn separately so the dial can stay in the background.
+    void Esfera(QPoint centro, int radio);
+    // A vibration needle from 1 to 18 pixels out at CInt(vibracion x 90 / 100 + 90) degrees.
+    void Aguja(QPoint centro, double vibracion, const QColor& color = colores::Amarillo);
+    // A belt conveyor; the rollers' marks move with `fase`.
+    void Cinta(const QRect& r, int fase = 0);
+    // A tanker truck, cab on the side it drives towards.
+    void Camion(QPoint esquina, const QColor& cisterna, bool hacia_la_derecha);
+    // A burner nozzle on a furnace wall, pointing right or left.
+    void Quemador(QPoint centro, bool hacia_la_derecha);
+    // A filled state lamp (circle of radius 4 by default).
+    void Lampara(QPoint centro, const QColor& color, int radio = 4);
+    // The duty unit's 2 x 2 red mark.
+    void Marca_Preferida(QPoint donde);
+    // A coal mill drum turned by `angulo`.
+    void Molino(QPoint centro, int radio, const QColor& estado, int angulo);
+    // A cartridge filter.
+    void Filtro(const QRect& r, const QColor& estado);
+
+private:
+    QPainter& p_;
+};
+
+} // namespace brasalia::ui

@@ -1,0 +1,51 @@
+#pragma once
+// The top panel P_Panel: annunciator, acknowledge and lamp-test buttons, the
+// loudspeaker, the telephone and its balloon, the help button, the screen buttons,
+// the clock, "ALARMA -OUT-" and the drum gauge.
+
+#include <QLabel>
+#include <QWidget>
+
+namespace brasalia {
+struct Planta;
+}
+
+namespace brasalia::ui {
+
+class Anunciador;
+class Boton_Panel;
+class Botones_Pantallas;
+class Ejecutor_Comandos;
+class Globo;
+
+class Panel_Superior : public QWidget {
+public:
+    Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre = nullptr);
+
+    // The panel's drawing and its buttons follow the store.
+    void Refresca();
+
+    Anunciador& Alarmas() { return *anunciador_; }
+    Globo& Globo_Mensajes() { return *globo_; }
+    Botones_Pantallas& Pantallas() { return *pantallas_; }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    void Dibuja_Calderin(QPainter& pintor);
+
+    const Planta& planta_;
+    Anunciador* anunciador_;
+    Globo* globo_;
+    Botones_Pantallas* pantallas_;
+    Boton_Panel* enterado_;
+    Boton_Panel* luz_;
+    Boton_Panel* ayuda_;
+    Boton_Panel* telefono_;
+    QLabel* altavoz_;
+    QWidget* humo_;
+    int imagen_telefono_ = -1;
+};
+
+} // namespace brasalia::ui

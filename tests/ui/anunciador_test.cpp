@@ -1,0 +1,102 @@
+#include "ayudas_ui.h"
+#include "ui/anunciador.h"
+#include "ui/estilo.h"
+#include "ui/resumen_alarmas.h"
+
+#include <gtest/gtest.h>
+
+namespace brasalia::prueba {
+namespace {
+
+QColor Fondo_Ventana(ui::Anunciador& a, int w) {
+    const QRect r = ui::Anunciador::Ventana(w);
+    return Pixel(a, r.left() + 1, r.top() + 1);
+}
+
+struct Caso_Clase {
+    int16_t pagina;
+    int ventana;
+    int16_t alarma;
+    QColor color;
+};
+
+TEST(Anunciador, CadaVentanaEncendidaTomaElColorDeSuClase) {
+    const Caso_Clase casos[] = {
+        {1, 0, 1, Rgb(192, 192, 0)},     // class 3
+        {1, 1, 2, Rgb(246, 120, 120)},   // class 1
+        {33, 3, 36, Rgb(255, 0, 255)},   // class 5
+        {33, 6, 71, Rgb(0, 255, 255)},   // class 6 (71 is window row 1, column 2)
+        {33, 15, 144, Rgb(0, 255, 255)}, // class 6
+    };
+    for (const auto& c : casos) {
+        Juego j;
+        j.p.Pagina_Alarmas = c.pagina;
+        ASSERT_EQ(Alarma_En_Ventana(j.p, c.ventana), c.alarma);
+        j.p.Alarmas[c.alarma].Activa = Verdadero;
+        j.p.Alarmas[c.alarma].Pendiente = Falso;
+        ui::Anunciador a;
+        a.Captura(j.p);
+        EXPECT_EQ(Fondo_Ventana(a, c.ventana), c.color) << "alarm " << c.alarma;
+    }
+}
+
+TEST(Anunciador, OscuraSinAlarmaParpadeaPendienteYSeEnciendeEnLaPruebaDeLamparas) {
+    Juego j;
+    j.p.Pagina_Alarmas = 1;
+    auto& a4 = j.p.Alarmas[4]; // class 1, window 3
+    a4.Activa = Falso;
+    a4.Pendiente = Falso;
+    ui::Anunciador a;
+    a.Captura(j.p);
+    EXPECT_EQ(Fondo_Ventana(a, 3), Rgb(64, 64, 64));
+
+    a4.Pendiente = Verdadero; // raised and cleared before acknowledge: still blinks
+    j.p.Parpadeo = Falso;
+    a.Captura(j.p);
+    EXPECT_EQ(Fondo_Ventana(a, 3), Rgb(64, 64, 64));
+    j.p.Parpadeo = Verdadero;
+    a.Captura(j.p);
+    EXPECT_EQ(Fondo_Ventana(a, 3), Rgb(246, 120, 120));
+
+    a4.Pendiente = Falso;
+    j.p.Prueba_Alarmas = 5;
+    a.Captura(j.p);
+    for (int w = 0; w < 16; ++w) {
+        const Alarma& al = j.p.Alarmas[Alarma_En_Ventana(j.p, w)];
+        EXPECT_EQ(Fondo_Ventana(a, w), ui::Color_Rgb(Colores_Alarma[al.Clase])) << "window " << w;
+    }
+}
+
+TEST(Resumen_Alarmas, UnaPulsacionMueveElMarcoRojoALaPaginaElegida) {
+    Juego j;
+    Ejecutor_Prueba e(j);
+    ui::Resumen_Alarmas r(j.p, e);
+    r.Captura();
+    EXPECT_EQ(Pixel(r, 3, 11), Rgb(255, 0, 0)); // page 1: left edge at x 3
+    Pulsa_Raton(&r, QPoint(100, 12));           // Int(100 / 8.25) = 12
+    EXPECT_EQ(j.p.Pagina_Alarmas, 12);
+    EXPECT_EQ(Pixel(r, 91, 11), Rgb(255, 0, 0));
+    EXPECT_EQ(Pixel(r, 91 + 31, 11), Rgb(255, 0, 0));
+    EXPECT_NE(Pixel(r, 3, 11), Rgb(255, 0, 0));
+    Pulsa_Raton(&r, QPoint(290, 12)); // Int(290 / 8.25) = 35, limited to 33
+    EXPECT_EQ(j.p.Pagina_Alarmas, 33);
+    EXPECT_EQ(Pixel(r, 259, 11), Rgb(255, 0, 0));
+}
+
+TEST(Resumen_Alarmas, LosBloquesMuestranCadaAlarmaEnSuSitio) {
+    Juego j;
+    Ejecutor_Prueba e(j);
+    j.p.Alarmas[36].Activa = Verdadero; // strip 0, column 36
+    j.p.Alarmas[36].Pendiente = Falso;
+    j.p.Alarmas[37].Activa = Falso; // strip 1, column 1
+    j.p.Alarmas[37].Pendiente = Falso;
+    ui::Resumen_Alarmas r(j.p, e);
+    r.Captura();
+    EXPECT_EQ(Pixel(r, 8 * 35 + 4, 4), Rgb(255, 0, 255));
+    EXPECT_EQ(Pixel(r, 8 * 35 + 10, 6), Rgb(255, 0, 255));
+    EXPECT_EQ(Pixel(r, 8 * 35 + 11, 5), Rgb(0, 0, 0));
+    EXPECT_EQ(Pixel(r, 4, 8), Rgb(64, 64, 64));
+}
+
+} // namespace
+} // namespace brasalia::prueba

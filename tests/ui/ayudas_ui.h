@@ -1,0 +1,43 @@
+#pragma once
+// Helpers of the widget tests: a command runner over a test game, mouse presses and
+// pixel reads.
+
+#include "support.h"
+#include "ui/ejecutor_comandos.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace brasalia::prueba {
+
+// Runs the widgets' clicks through the command table of a test game.
+struct Ejecutor_Prueba : ui::Ejecutor_Comandos {
+    explicit Ejecutor_Prueba(Juego& juego) : j(juego) {}
+    void Ejecuta(std::string_view nombre, const Clic& clic) override {
+        Ejecuta_Comando(j.p, j.plataforma, nombre, clic);
+    }
+    Juego& j;
+};
+
+inline void Pulsa_Raton(QWidget* w, QPoint donde, Qt::MouseButton boton = Qt::LeftButton) {
+    QMouseEvent pulsa(QEvent::MouseButtonPress, QPointF(donde), w->mapToGlobal(QPointF(donde)),
+                      boton, boton, Qt::NoModifier);
+    QApplication::sendEvent(w, &pulsa);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(donde), w->mapToGlobal(QPointF(donde)),
+                       boton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &suelta);
+}
+
+inline QColor Pixel(QWidget& w, int x, int y) {
+    const QImage imagen = w.grab().toImage();
+    return imagen.pixelColor(x, y);
+}
+
+inline QColor Rgb(int r, int g, int b) {
+    return QColor(r, g, b);
+}
+
+} // namespace brasalia::prueba

@@ -1,0 +1,99 @@
+#include "ayudas_ui.h"
+#include "core/planta.h"
+#include "history/curvas.h"
+#include "ui/grafico_curvas.h"
+#include "ui/pantalla_curvas.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace brasalia::prueba {
+namespace {
+
+// Slot 0 (red) on a percent variable at 50 %, the rest on the same variable.
+struct Curvas : testing::Test {
+    Juego j;
+    Ejecutor_Prueba e{j};
+    Curvas() {
+        j.p.Variables_Curvas = {0, 0, 0, 0, 0};
+        EXPECT_EQ(Escala_Variable(j.p.Variables[0]), Escala::Porcentaje);
+        j.p.Variables[0].Valor = 50;
+    }
+    QColor En(int x, int y) {
+        ui::Grafico_Curvas g;
+        g.Dibuja(j.p);
+        return g.Imagen().toImage().pixelColor(x, y);
+    }
+};
+
+TEST_F(Curvas, SoloBarrasDibujaColumnasAnchasHastaElValor) {
+    j.p.Mostrar_Lineas = Falso;
+    j.p.Mostrar_Barras = Verdadero;
+    // y(50) = 148 - 63.5: the bar stands from about y 85 to 148.
+    EXPECT_EQ(En(3, 147), Rgb(255, 0, 0));
+    EXPECT_EQ(En(58 + 3, 147), Rgb(255, 255, 0));
+    EXPECT_EQ(En(58 * 4 + 3, 147), Rgb(255, 255, 255));
+    EXPECT_EQ(En(3, 80), Rgb(0, 0, 0));
+    EXPECT_EQ(En(57, 147), Rgb(0, 0, 0)); // the gap between two columns
+}
+
+TEST_F(Curvas, LineasYBarrasPonenBarrasEstrechasALaDerecha) {
+    j.p.Mostrar_Lineas = Verdadero;
+    j.p.Mostrar_Barras = Verdadero;
+    EXPECT_EQ(En(252, 140), Rgb(255, 0, 0));
+    EXPECT_EQ(En(252 + 8 * 4, 140), Rgb(255, 255, 255));
+    // Empty history: a flat line at the bottom of the scale, y 148.
+    EXPECT_EQ(En(100, 148), Rgb(255, 255, 255));
+}
+
+TEST_F(Curvas, SinModosDibujaFilasDeTexto) {
+    j.p.Mostrar_Lineas = Falso;
+    j.p.Mostrar_Barras = Falso;
+    // Slot 0: a bar from x 0 to 2.9 x 50 = 145 between y 15 and 25.
+    EXPECT_EQ(En(140, 20), Rgb(255, 0, 0));
+    EXPECT_EQ(En(150, 20), Rgb(0, 0, 0));
+    EXPECT_EQ(En(140, 30 + 20), Rgb(255, 255, 0));
+}
+
+TEST_F(Curvas, ElegirEnLaListaLlenaLaRanuraYPonSuNombre) {
+    ui::Pantalla_Curvas pantalla(j.p, e);
+    pantalla.Refresca();
+    auto* alfabetica = pantalla.findChild<QListWidget*>(QStringLiteral("List1_1"));
+    ASSERT_NE(alfabetica, nullptr);
+    EXPECT_FALSE(alfabetica->isHidden());
+    EXPECT_EQ(alfabetica->count(), Numero_Variables);
+
+    j.Pulsa("Option_Variable", 3);
+    const int fila = 5;
+    const std::string item = Items_Lista_Curvas(Lista_Alfabetica)[fila];
+    emit alfabetica->itemClicked(alfabetica->item(fila));
+    const int n = std::stoi(item.substr(item.size() - 3));
+    EXPECT_EQ(j.p.Variables_Curvas[3], n);
+    pantalla.Refresca();
+    auto* nombre = pantalla.findChild<QLabel*>(QStringLiteral("L_Variables_3"));
+    EXPECT_EQ(nombre->text().toStdString(), item.substr(0, item.size() - 6));
+
+    j.Pulsa("Option_Orden", 0);
+    pantalla.Refresca();
+    EXPECT_TRUE(alfabetica->isHidden());
+    EXPECT_FALSE(pantalla.findChild<QListWidget*>(QStringLiteral("List1_0"))->isHidden());
+
+    auto* barras = pantalla.findChild<QCheckBox*>(QStringLiteral("Check_Barras"));
+    barras->click();
+    EXPECT_EQ(j.p.Mostrar_Barras, Falso);
+    pantalla.Refresca();
+    EXPECT_FALSE(barras->isChecked());
+}
+
+TEST_F(Curvas, ElValorLlevaSusUnidadesOElPorCiento) {
+    ui::Pantalla_Curvas pantalla(j.p, e);
+    pantalla.Ver_Variables();
+    EXPECT_EQ(pantalla.findChild<QLabel*>(QStringLiteral("L_Valor_Var_0"))->text(),
+              QStringLiteral("50.00 %"));
+}
+
+} // namespace
+} // namespace brasalia::prueba

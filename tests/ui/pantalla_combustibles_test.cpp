@@ -1,0 +1,161 @@
+#include "ayudas_ui.h"
+#include "core/numerico.h"
+#include "ui/boton_equipo.h"
+#include "ui/disposicion_combustibles.h"
+#include "ui/mimico.h"
+#include "ui/pantalla_combustibles.h"
+
+#include <gtest/gtest.h>
+
+namespace brasalia::prueba {
+namespace {
+
+using ui::Boton_Equipo;
+using ui::Pantalla_Combustibles;
+
+class PantallaCombustibles : public testing::Test {
+protected:
+    Juego j{1, 4321};
+    Ejecutor_Prueba ejecutor{j};
+    Pantalla_Combustibles pantalla{j.p, ejecutor};
+
+    // The button's face, away from its bevel and caption.
+    QColor Fondo(std::string_view nombre, int indice = 0) {
+        pantalla.Refresca();
+        Boton_Equipo* b = pantalla.Boton(nombre, indice);
+        EXPECT_NE(b, nullptr) << nombre;
+        const QImage imagen = pantalla.grab().toImage();
+        return imagen.pixelColor(b->geometry().topLeft() + QPoint(2, 2));
+    }
+};
+
+TEST_F(PantallaCombustibles, LaBombaEnMarchaSeVeEnColorDeMarchaYParadaEnColorDeParo) {
+    j.p.Bombas_Fuel[0].Marcha = Verdadero;
+    j.p.Bombas_Fuel[1].Marcha = Falso;
+    EXPECT_EQ(Fondo("C_B_Fuel", 0), ui::Color_Bgr(j.p.Color_Marcha));
+    EXPECT_EQ(Fondo("C_B_Fuel", 1), ui::Color_Bgr(j.p.Color_Paro));
+    EXPECT_EQ(Fondo("C_B_Fuel", 0), Rgb(0, 255, 0));
+
+    // "Rojo en Marcha" swaps the two colours.
+    std::swap(j.p.Color_Marcha, j.p.Color_Paro);
+    EXPECT_EQ(Fondo("C_B_Fuel", 0), Rgb(255, 0, 0));
+}
+
+TEST_F(PantallaCombustibles, UnClicEnElBotonArrancaLaBombaPorLaTablaDeMandos) {
+    j.p.Bombas_Fuel[1].Marcha = Falso;
+    j.p.Bombas_Fuel[1].Reparacion = 0;
+    Boton_Equipo* b = pantalla.Boton("C_B_Fuel", 1);
+    Pulsa_Raton(b, QPoint(5, 5));
+    EXPECT_NE(j.p.Bombas_Fuel[1].Marcha, 0);
+    EXPECT_EQ(Fondo("C_B_Fuel", 1), ui::Color_Bgr(j.p.Color_Marcha));
+}
+
+struct Caso_Regulador {
+    int16_t automatico;
+    int16_t averiado;
+    int16_t parpadeo;
+    QColor color;
+};
+
+class ReguladoresCombustibles : public PantallaCombustibles,
+                                public testing::WithParamInterface<Caso_Regulador> {};
+
+TEST_P(ReguladoresCombustibles, ElBotonMasMenosTomaElColorDeSuEstado) {
+    const Caso_Regulador c = GetParam();
+    j.p.Parpadeo = c.parpadeo;
+    j.p.Ctr_Presion_Fuel.Automatico = c.automatico;
+    j.p.Ctr_Presion_Fuel.Averiado = c.averiado;
+    j.p.Molinos[2].Aire_Auto = c.automatico;
+    j.p.Molinos[2].Aire_Averiado = c.averiado;
+    j.p.Ctr_Tiro.Automatico = c.automatico;
+    j.p.Ctr_Tiro.Averiado = c.averiado;
+    EXPECT_EQ(Fondo("C_Pres_Fuel"), c.color);
+    EXPECT_EQ(Fondo("C_Reg_AP", 2), c.color);
+    EXPECT_EQ(Fondo("C_Tiro"), c.color);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estados, ReguladoresCombustibles,
+    testing::Values(Caso_Regulador{Falso, Falso, Verdadero, Rgb(0, 255, 255)},
+                    Caso_Regulador{Verdadero, Falso, Verdadero, Rgb(255, 255, 0)},
+                    Caso_Regulador{Verdadero, Falso, Falso, Rgb(0, 255, 255)},
+                    Caso_Regulador{Verdadero, Verdadero, Verdadero, Rgb(255, 0, 255)},
+                    Caso_Regulador{Verdadero, Verdadero, Falso, Rgb(255, 0, 255)},
+                    Caso_Regulador{Falso, Verdadero, Verdadero, Rgb(0, 255, 255)}));
+
+TEST_F(PantallaCombustibles, UnMecheroDeCarbonEncendidoSeVeRojoEnElMapa) {
+    for (Mechero& m : j.p.Mecheros) {
+        m.Encendido = Falso;
+    }
+    j.p.Mecheros[9].Encendido = Verdadero;
+    j.p.Mecheros[9].Combustible = Comb_Carbon;
+    j.p.Mecheros[9].Rendimiento = 0;
+    j.p.Mecheros[2].Encendido = Verdadero;
+    j.p.Mecheros[2].Combustible = Comb_Gasoil;
+    pantalla.Refresca();
+    const QImage& lienzo = pantalla.Lienzo();
+    // Burner 9: group 1, right wall, first; burner 2: group 0, left wall, third.
+    const auto& der = ui::combustibles::S("Mechero_Der");
+    const auto& izq = ui::combustibles::S("Mechero_Izq");
+    const QPoint b9(der.X, der.Y + ui::combustibles::Paso_Grupo);
+    const QPoint b2(izq.X, izq.Y + 2 * izq.Dy);
+    EXPECT_EQ(lienzo.pixelColor(b9), Rgb(255, 0, 0));
+    EXPECT_EQ(lienzo.pixelColor(b2), ui::Color_Bgr(j.p.Color_Mechero_Apagado));
+}
+
+TEST_F(PantallaCombustibles, LosBotonesDeDescargaSoloSeVenMientrasElCamionEspera) {
+    j.p.C_Descarga_Fuel_Visible = Falso;
+    j.p.C_Descarga_Gasoil_Visible = Verdadero;
+    pantalla.Refresca();
+    EXPECT_TRUE(pantalla.Boton("C_Descarga_Fuel")->isHidden());
+    EXPECT_FALSE(pantalla.Boton("C_Descarga_Gasoil")->isHidden());
+}
+
+TEST_F(PantallaCombustibles, ElCortatirosSoloSeVeConElPanelDelMecheroAbierto) {
+    j.p.Cuenta_Panel_Mechero = 0;
+    pantalla.Refresca();
+    EXPECT_TRUE(pantalla.Boton("C_Cortatiros")->isHidden());
+    j.p.Cuenta_Panel_Mechero = 20;
+    j.p.Mechero_Seleccionado = 4;
+    j.p.Mecheros[4].Rendimiento = 100;
+    pantalla.Refresca();
+    EXPECT_FALSE(pantalla.Boton("C_Cortatiros")->isHidden());
+    // The flame of the selected burner: RGB(CInt(efficiency x 255 / 100), 70, 70).
+    EXPECT_EQ(pantalla.Lienzo().pixelColor(ui::combustibles::S("Llama_Panel").Punto()),
+              Rgb(255, 70, 70));
+}
+
+TEST_F(PantallaCombustibles, ElNivelDelTanqueDeFuelLlenaSuAlturaProporcional) {
+    const QRect tanque = ui::combustibles::S("Tanque_Fuel").Caja();
+    j.p.Tanque_Fuel = 50;
+    pantalla.Refresca();
+    const int x = tanque.center().x();
+    // Int(50 x 95 / 100) = 47 pixels of blue from the bottom.
+    EXPECT_EQ(pantalla.Lienzo().pixelColor(x, tanque.bottom() - 46), Rgb(0, 0, 255));
+    EXPECT_NE(pantalla.Lienzo().pixelColor(x, tanque.bottom() - 47), Rgb(0, 0, 255));
+}
+
+TEST_F(PantallaCombustibles, LaAgujaDeVibracionApuntaSegunElValor) {
+    const QPoint centro = ui::combustibles::S("Aguja_Molino").Punto(0);
+    j.p.Molinos[0].Vibracion = 0; // points right
+    pantalla.Refresca();
+    EXPECT_EQ(pantalla.Lienzo().pixelColor(centro + QPoint(15, 0)), Rgb(255, 255, 0));
+    j.p.Molinos[0].Vibracion = 100; // points straight up
+    pantalla.Refresca();
+    EXPECT_EQ(pantalla.Lienzo().pixelColor(centro + QPoint(0, -15)), Rgb(255, 255, 0));
+    EXPECT_NE(pantalla.Lienzo().pixelColor(centro + QPoint(15, 0)), Rgb(255, 255, 0));
+}
+
+TEST_F(PantallaCombustibles, TodosLosMandosLlevanNombresDeLaTabla) {
+    for (const char* nombre : {"C_B_Fuel", "C_B_Gasoil", "C_Filtro_F", "C_Cal_Vapor", "C_Pres_Fuel",
+                               "C_Descarga_Fuel", "C_Descarga_Gasoil", "C_Mechero", "C_Cortatiros",
+                               "Option_Comb", "C_Tiro", "C_Molino", "C_Aliment", "C_Reg_AP"}) {
+        Boton_Equipo* b = pantalla.Boton(nombre);
+        ASSERT_NE(b, nullptr) << nombre;
+        std::string error;
+        EXPECT_NE(Tabla_Comandos::Juego().Busca(b->Nombre(), &error), nullptr) << error;
+    }
+}
+
+} // namespace
+} // namespace brasalia::prueba
