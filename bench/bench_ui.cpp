@@ -4,6 +4,7 @@
 #include "support.h"
 #include "ui/ejecutor_comandos.h"
 #include "ui/pantalla_combustibles.h"
+#include "ui/ventana_principal.h"
 
 #include <QApplication>
 #include <QImage>
@@ -54,6 +55,23 @@ void BM_Redibuja_Combustibles(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_Redibuja_Combustibles)->Unit(benchmark::kMicrosecond);
+
+// A whole 100 ms step of the game window: the tick, then the painting of everything
+// on view (boiler screen, top panel, annunciator, overview strip and trend screen).
+void BM_Tick_Ventana_Completa(benchmark::State& estado) {
+    ui::Ventana_Principal ventana(99);
+    ventana.show();
+    for (int k = 0; k < 600; ++k) {
+        ventana.Tick(); // a minute in, so the plant is not at its start values
+    }
+    QImage destino(ventana.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        ventana.Tick();
+        ventana.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Tick_Ventana_Completa)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -81,7 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Caso_Regulador{Verdadero, Falso, Falso, Rgb(0, 255, 255)},
                     Caso_Regulador{Verdadero, Verdadero, Verdadero, Rgb(255, 0, 255)},
                     Caso_Regulador{Verdadero, Verdadero, Falso, Rgb(255, 0, 255)},
-                    Caso_Regulador{Falso, Verdadero, Verdadero, Rgb(0, 255, 255)}));
+                    Caso_Regulador{Falso, Verdadero, Verdadero, Rgb(0, 255, 255)}),
+    [](const testing::TestParamInfo<Caso_Regulador>& info) {
+        const auto& c = info.param;
+        return std::string(c.automatico != 0 ? "Automatico" : "Manual") +
+               (c.averiado != 0 ? "_Averiado" : "") + (c.parpadeo != 0 ? "_Encendido" : "_Apagado");
+    });
 
 TEST_F(PantallaCombustibles, UnMecheroDeCarbonEncendidoSeVeRojoEnElMapa) {
     for (Mechero& m : j.p.Mecheros) {

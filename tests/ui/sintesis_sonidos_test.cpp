@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(Once, Clips,
                          testing::Values(Caso{101, 0.58}, Caso{102, 0.60}, Caso{103, 0.50},
                                          Caso{104, 0.39}, Caso{105, 0.31}, Caso{106, 0.39},
                                          Caso{107, 8.72}, Caso{108, 0.97}, Caso{109, 2.94},
-                                         Caso{110, 0.77}, Caso{111, 0.99}));
+                                         Caso{110, 0.77}, Caso{111, 0.99}),
+                         [](const testing::TestParamInfo<Caso>& info) {
+                             return "Clip_" + std::to_string(info.param.clip);
+                         });
 
 TEST(Clips, NumerosFueraDeLaListaNoDanSonido) {
     for (int clip : {0, 100, 112, -1}) {
