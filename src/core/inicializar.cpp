@@ -5,6 +5,7 @@
 #include "core/numerico.h"
 #include "core/planta.h"
 #include "core/plataforma.h"
+#include "economy/telefono.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ void Estado_De_Marcha(Planta& p, Plataforma& plataforma) {
     plataforma.Calla_Sonido();
     p.Modo_Ayuda = Falso;
     p.Timer_Pausa_Activo = Falso;
-    Vacia_Llamadas(p);
+    Inicializa_Telefono(p, plataforma);
     p.Rotar_Mini = Falso;
     p.Cuenta_Mini = 0;
     p.Mini_Fija = Falso;

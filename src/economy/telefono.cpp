@@ -2,6 +2,7 @@
 
 #include "core/numerico.h"
 #include "core/planta.h"
+#include "core/plataforma.h"
 #include "economy/llamadas.h"
 
 namespace brasalia {
@@ -24,6 +25,19 @@ void C_Telefono_Click(Planta& p) {
         p.Mostrar_Mensaje = Falso;
         p.Aviso_Cuelga = Verdadero;
     }
+}
+
+void Inicializa_Telefono(Planta& p, Plataforma& plataforma) {
+    for (int16_t* bandera :
+         {&p.Aviso_Descuelga, &p.Aviso_Cuelga, &p.Aviso_Respuesta, &p.Telefono_Sonando, &p.Llamando,
+          &p.Telefono_Descolgado, &p.Iniciar_Sirena, &p.Sirena_Valvulas, &p.Aviso_Tren_Llega,
+          &p.Aviso_Descarga_Fin, &p.Aviso_Tren_Descargado, &p.Aviso_Cambio_Carga,
+          &p.LDisparo_Visible}) {
+        *bandera = Falso;
+    }
+    p.Imagen_Telefono = Telefono_Colgado;
+    Vacia_Llamadas(p);
+    plataforma.Calla_Sonido();
 }
 
 std::span<const Comando> Comandos_Telefono() {

@@ -9,6 +9,7 @@
 namespace brasalia {
 
 struct Planta;
+class Plataforma;
 
 // Picture numbers of the handset button.
 inline constexpr int16_t Telefono_Colgado = 0;
@@ -17,5 +18,10 @@ inline constexpr int16_t Telefono_Timbre = 2;
 inline constexpr int16_t Telefono_Marcando = 3;
 
 void C_Telefono_Click(Planta& p);
+
+// Telephone reset at every start and load: the handset down, no call, no cue or
+// siren pending, the queue empty and any sound stopped. A request already heard
+// (Respuesta_Pendiente, Solicitud_Pendiente, Espera_Respuesta) is still decided.
+void Inicializa_Telefono(Planta& p, Plataforma& plataforma);
 
 } // namespace brasalia

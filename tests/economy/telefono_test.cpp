@@ -68,5 +68,30 @@ TEST(Telefono, ColgarMientrasSeMarcaAbandonaLaLlamada) {
     EXPECT_EQ(j.p.Llamando, 0);
 }
 
+TEST(Telefono, UnaPartidaNuevaCuelgaYOlvidaTodoMenosLaSolicitudOida) {
+    Juego j;
+    j.Pulsa("C_Telefono");
+    j.p.Llamando = Verdadero;
+    j.p.Sirena_Valvulas = Verdadero;
+    j.p.LDisparo_Visible = Verdadero;
+    j.p.Aviso_Descarga_Fin = Verdadero;
+    j.p.Respuesta_Pendiente = Verdadero;
+    j.p.Solicitud_Pendiente = 4;
+    j.p.Espera_Respuesta = 20;
+    j.plataforma.Sonidos.clear();
+    j.Pulsa("Empezar_0");
+    EXPECT_EQ(j.p.Telefono_Descolgado, 0);
+    EXPECT_EQ(j.p.Llamando, 0);
+    EXPECT_EQ(j.p.Sirena_Valvulas, 0);
+    EXPECT_EQ(j.p.LDisparo_Visible, 0);
+    EXPECT_EQ(j.p.Aviso_Descarga_Fin, 0);
+    EXPECT_EQ(j.p.Imagen_Telefono, Telefono_Colgado);
+    EXPECT_EQ(j.p.Cola_Llamadas.cuenta, 0);
+    EXPECT_FALSE(j.plataforma.Sonidos.empty()); // the sound was stopped
+    EXPECT_EQ(j.p.Respuesta_Pendiente, Verdadero);
+    EXPECT_EQ(j.p.Solicitud_Pendiente, 4);
+    EXPECT_EQ(j.p.Espera_Respuesta, 20);
+}
+
 } // namespace
 } // namespace brasalia::prueba
