@@ -62,8 +62,8 @@ void Ciclo_Entrega(Planta& p, const Camion_Entrega& c, const Perfil_Entrega& per
             }
         }
         if (c.Descargando != 0) {
-            c.Carga -= perfil.Vaciado;
-            destino.Tanque += perfil.Llenado;
+            c.Carga = CSng(c.Carga - perfil.Vaciado);
+            destino.Tanque = CSng(destino.Tanque + perfil.Llenado);
             if (destino.Tanque >= 100) {
                 // What does not fit stays on the truck, which is paid in full.
                 destino.Tanque = 100;

@@ -41,9 +41,9 @@ struct Perfil_Entrega {
     int16_t Fuera;        // off-screen position it starts from and is reset to
     int16_t Sentido;      // +1: position + movement (enters rightwards); -1: position - movement
     int16_t Llegada;      // unloading point: +1 arrives past it; -1 at it or beyond
-    float Llenado;        // tank gain per tick of unloading
+    double Llenado;       // tank gain per tick of unloading
     int16_t Mensaje_Fin;  // queued when the delivery ends
-    float Vaciado = 0.4f; // load lost per tick of unloading
+    double Vaciado = 0.4; // load lost per tick of unloading
 };
 
 // What the truck unloads into and is paid from.

@@ -118,7 +118,7 @@ void Desviacion_Tiro(Planta& p) {
         Quita_Alarma(p, Alarma_Desviacion_Tiro);
         return;
     }
-    const double d = std::fabs((p.Tiro_Ventiladores() - 7.0) - presion);
+    const float d = std::fabs(static_cast<float>(p.Tiro_Ventiladores() - 7) - presion);
     if (d > 6) {
         p.Inestabilidad = CInt(d * 3);
         Cuenta_Alarma(p, Alarma_Desviacion_Tiro);

@@ -116,8 +116,8 @@ void Simula_Aviso_Transporte(Planta& p);          // alarm 71: a transport waits
 
 // The trucks, for the telephone's orders: Inicia_Entrega(Entrega_Fuel(p),
 // Perfil_Entrega_Fuel, p.Espera_Camion) starts a fuel-oil delivery.
-inline constexpr Perfil_Entrega Perfil_Entrega_Fuel{-100, 1, 35, 0.04001f, 53};
-inline constexpr Perfil_Entrega Perfil_Entrega_Gasoil{550, -1, 424, 0.1001f, 54};
+inline constexpr Perfil_Entrega Perfil_Entrega_Fuel{-100, 1, 35, 0.04001, 53};
+inline constexpr Perfil_Entrega Perfil_Entrega_Gasoil{550, -1, 424, 0.1001, 54};
 Camion_Entrega Entrega_Fuel(Planta& p);
 Camion_Entrega Entrega_Gasoil(Planta& p);
 

@@ -43,8 +43,8 @@ bool Con_Carbon(const Mechero& m) {
 }
 
 // Coal a burner lit with coal takes from its mill, per tick times Pasos_Por_Segundo x 120.
-float Consumo(const Mechero& m) {
-    return m.Aire_Primario * 1.35f + 15.0f;
+double Consumo(const Mechero& m) {
+    return m.Aire_Primario * 1.35 + 15.0;
 }
 
 void Aplica_Alarma(Planta& p, int16_t n, bool activa) {
@@ -96,9 +96,9 @@ struct Cuentas_Molinos {
     int vibracion = 0;
 };
 
-// The running steps of mill i. Returns false when the mill went to repair on the way,
-// which ends its running steps for this tick.
-bool Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
+// The running steps of mill i. A mill sent to repair on the way still goes through the
+// rest of them in this tick; it counts as stopped from the next one.
+void Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
     Molino& m = p.Molinos[i];
     const double pps = p.Pasos_Por_Segundo;
 
@@ -118,7 +118,6 @@ bool Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
     if (m.Temperatura > 75) {
         m.Reparacion_Ordenada = Falso;
         Reparar_Molino(p, i);
-        return false;
     }
 
     if (Vibra_Equipo(p, m, p.Variables[12 + i].Valor) && p.Variables[12 + i].Valor > 50) {
@@ -132,7 +131,6 @@ bool Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
     if (m.Vida < 0) {
         m.Reparacion_Ordenada = Falso;
         Reparar_Molino(p, i);
-        return false;
     }
 
     m.Temp_Alimentador = m.Nivel;
@@ -161,7 +159,7 @@ bool Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
 
     const int primero = i * Mecheros_Por_Grupo;
     if (m.Alimentador_Auto != 0 && m.Alimentador_Averiado == 0) {
-        float u = 0;
+        double u = 0;
         for (int n = primero; n < primero + Mecheros_Por_Grupo; ++n) {
             if (Con_Carbon(p.Mecheros[n])) {
                 u += Consumo(p.Mecheros[n]);
@@ -173,7 +171,7 @@ bool Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
 
     float& tolva = p.Nivel_Tolva[i];
     if (tolva > 0) {
-        m.Nivel += CSng(m.Alimentador / (pps * 120.0));
+        m.Nivel = CSng(m.Nivel + m.Alimentador / (pps * 120.0));
     }
     tolva = std::max(CSng(tolva - m.Alimentador * 1.11 / (pps * 3600.0)), 0.0f);
 
@@ -189,7 +187,7 @@ bool Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
             continue;
         }
         q.Aire_Primario = m.Aire / 100.0f;
-        m.Nivel -= CSng(Consumo(q) / (pps * 120.0));
+        m.Nivel = CSng(m.Nivel - Consumo(q) / (pps * 120.0));
         if (m.Nivel < 0) {
             m.Nivel = 0;
             Quitar_carbon(p, 0, n);
@@ -199,7 +197,6 @@ bool Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
     if (m.Nivel < 20 || m.Nivel > 70) {
         ++cuentas.nivel;
     }
-    return true;
 }
 
 void Molino_Parado(Planta& p, int i) {
@@ -234,7 +231,7 @@ void Molino_Parado(Planta& p, int i) {
     }
 
     // Coal left in a stopped mill heats its feeder.
-    m.Temp_Alimentador += CSng(m.Nivel / (p.Pasos_Por_Segundo * 60.0));
+    m.Temp_Alimentador = CSng(m.Temp_Alimentador + m.Nivel / (p.Pasos_Por_Segundo * 60.0));
     if (m.Temp_Alimentador > 100) {
         m.Temp_Alimentador = 100;
         m.Caliente = Verdadero;

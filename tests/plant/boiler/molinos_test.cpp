@@ -237,6 +237,58 @@ TEST_F(Molinos, HotMotorAndWornMillGoToRepair) {
     EXPECT_GE(m.Reparacion, p.Vida_Base); // a failure is never the short repair
 }
 
+TEST_F(Molinos, AMillSentToRepairInTheTickGoesThroughItsRemainingSteps) {
+    // Worn out at step 7: the feeder (automatic) and the filling still run, on the
+    // emptied mill, and its level counts for alarm 76.
+    Molino& m = Arranca(0, 27);
+    m.Alimentador_Auto = Verdadero;
+    p.Nivel_Tolva[0] = 60;
+    m.Vida = 0;
+    Quita_Alarma(p, 76);
+    Simula_Molinos(p);
+    EXPECT_EQ(m.Marcha, Falso);
+    EXPECT_GE(m.Reparacion, p.Vida_Base); // coal was left in it
+    EXPECT_EQ(m.Alimentador, 32);         // level 0 asks for 32
+    EXPECT_EQ(p.Variables[8].Valor, 32.0f);
+    EXPECT_EQ(m.Nivel, static_cast<float>(32 / 1200.0));
+    EXPECT_EQ(p.Variables[4].Valor, m.Nivel);
+    EXPECT_TRUE(Alarma_Activa(p, 76));
+    EXPECT_EQ(m.Tiempo_Marcha, 0.0); // counted before the repair reset it
+
+    // A hot motor at step 3: the seconds run count again from the repair.
+    Molino& b = Arranca(1, 27);
+    Cuenta_Alarma(p, 85);
+    b.Temperatura = 75;
+    Simula_Molinos(p);
+    EXPECT_EQ(b.Marcha, Falso);
+    EXPECT_DOUBLE_EQ(b.Tiempo_Marcha, 1.0 / p.Pasos_Por_Segundo);
+    EXPECT_GE(b.Vida, p.Vida_Base - 1); // the new life already runs
+    EXPECT_EQ(b.Temp_Alimentador, 0.0f);
+    EXPECT_EQ(b.Estado, 10);
+}
+
+TEST_F(Molinos, LevelIsWorkedTickByTickInSingles) {
+    // Nivel + Alimentador / 1200 and Nivel - (Aire_Primario x 1.35 + 15) / 1200, the
+    // result kept as a Single each tick.
+    Molino& m = Arranca(2, 0);
+    m.Alimentador = 32;
+    m.Aire = 50;
+    p.Nivel_Tolva[2] = 60;
+    float nivel = 0;
+    for (int k = 0; k < 6; ++k) {
+        Simula_Molinos(p);
+        nivel = static_cast<float>(nivel + 32 / 1200.0);
+    }
+    EXPECT_EQ(m.Nivel, nivel);
+
+    Enciende_Carbon(12);
+    Simula_Molinos(p); // takes Aire / 100 for the burner
+    nivel = static_cast<float>(nivel + 32 / 1200.0);
+    nivel = static_cast<float>(nivel - (0.5 * 1.35 + 15) / 1200.0);
+    EXPECT_FLOAT_EQ(p.Mecheros[12].Aire_Primario, 0.5f);
+    EXPECT_EQ(m.Nivel, nivel);
+}
+
 TEST_F(Molinos, VibrationNearTheEndOfLifeRaisesAlarm74OnlyWhileRunning) {
     Molino& m = Arranca(3, 27);
     m.Vida = p.Pasos_Por_Segundo * 300; // 900 s short: 75
