@@ -9,9 +9,10 @@ namespace brasalia {
 const Tabla_Comandos& Tabla_Comandos::Juego() {
     static const Tabla_Comandos tabla = [] {
         std::vector<Comando> todos;
-        for (auto parte : {Comandos_Control(), Comandos_Alarmas(), Comandos_Pantallas(),
-                           Comandos_Telefono(), Comandos_Curvas(), Comandos_Caldera(),
-                           Comandos_Mecheros(), Comandos_Combustibles(), Comandos_Molinos()}) {
+        for (auto parte :
+             {Comandos_Control(), Comandos_Alarmas(), Comandos_Pantallas(), Comandos_Telefono(),
+              Comandos_Curvas(), Comandos_Caldera(), Comandos_Mecheros(), Comandos_Combustibles(),
+              Comandos_Molinos(), Comandos_Mini_Pantallas()}) {
             todos.insert(todos.end(), parte.begin(), parte.end());
         }
         return Tabla_Comandos(std::move(todos));

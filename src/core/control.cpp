@@ -70,7 +70,9 @@ void Transcurrir_Timer(Planta& p, Plataforma& /*plataforma*/) {
     // The plant steps run here in their fixed order: boiler, burner purge,
     // condensate, steam, cooling, generator, fans, desulphurisation, ash, coal yard,
     // slag, laboratory, grid demand, smoke.
+    Mover_Humo(p);
     Cuenta_Atras_Panel_Mechero(p); // first thing of the screen refresh
+    Elige_Mini_Pantalla(p);        // with the top panel
     Cuenta_Alarma_Fuera_Tick(p);
 }
 

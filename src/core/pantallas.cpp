@@ -11,9 +11,11 @@ void Op_Pantallas_Click(Planta& p, int16_t n) {
     }
     p.Pantalla_Actual = n;
     p.Pagina_Alarmas = Pagina_Alarmas_Pantalla[n];
-    // While paused no tick redraws the annunciator, so the new page shows at once.
+    // While paused no tick redraws the annunciator or the panel, so the new page
+    // and mini screen show at once.
     if (p.Transcurrir_Activo == 0) {
         Ver_Alarmas(p);
+        Elige_Mini_Pantalla(p);
     }
 }
 

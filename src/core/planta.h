@@ -10,6 +10,7 @@
 #include "core/control.h"
 #include "core/equipo.h"
 #include "core/filtro.h"
+#include "core/mini_pantallas.h"
 #include "core/variables.h"
 #include "economy/cuentas.h"
 #include "economy/entregas.h"
@@ -44,7 +45,8 @@ struct Planta : Estado_Control,
                 Estado_Filtros,
                 Estado_Entregas,
                 Estado_Combustibles,
-                Estado_Molinos {
+                Estado_Molinos,
+                Estado_Mini_Pantallas {
     Aleatorio Azar;
 
     // Uniform in [0, 1).
@@ -68,6 +70,7 @@ template <class V> void Visita_Planta(V& v, Planta& p) {
     Visita(v, static_cast<Estado_Entregas&>(p));
     Visita(v, static_cast<Estado_Combustibles&>(p));
     Visita(v, static_cast<Estado_Molinos&>(p));
+    Visita(v, static_cast<Estado_Mini_Pantallas&>(p));
 }
 
 } // namespace brasalia

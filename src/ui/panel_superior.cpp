@@ -5,9 +5,12 @@
 #include "ui/anunciador.h"
 #include "ui/boton_panel.h"
 #include "ui/botones_pantallas.h"
+#include "ui/dibujos_mini.h"
 #include "ui/dibujos_panel.h"
 #include "ui/estilo.h"
 #include "ui/globo.h"
+#include "ui/indicadores_panel.h"
+#include "ui/mini_pantalla.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -31,7 +34,7 @@ Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor
 
     enterado_ = new Boton_Panel(ejecutor, "C_Enterado", Boton_Panel::Disparo::Al_Soltar, this);
     enterado_->setText(QStringLiteral("ENTERADO ALARMA"));
-    enterado_->setGeometry(Px(7800), Px(120), 68, 40);
+    enterado_->setGeometry(Px(7800), Px(120), 68, 25);
 
     altavoz_ = new QLabel(this);
     altavoz_->setObjectName(QStringLiteral("PSonidoAl"));
@@ -53,14 +56,12 @@ Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor
     ayuda_->Pon_Imagen(Dibuja_Interrogacion());
     ayuda_->setGeometry(Px(7140), Px(2505), Px(525), Px(525));
 
-    // The mini screen's place; its views come with the plant areas they show.
-    humo_ = new QWidget(this);
-    humo_->setObjectName(QStringLiteral("P_Humo"));
-    humo_->setGeometry(Px(4440), Px(1980), Px(2055), Px(1035));
-    humo_->setAutoFillBackground(true);
-    QPalette negro = humo_->palette();
-    negro.setColor(QPalette::Window, Qt::black);
-    humo_->setPalette(negro);
+    rota_ = new Boton_Panel(ejecutor, "CRota", Boton_Panel::Disparo::Al_Pulsar, this);
+    rota_->setToolTip(QStringLiteral("ROTAR MINI PANTALLAS"));
+    rota_->setGeometry(Px(6615), Px(2505), Px(525), Px(525));
+
+    mini_ = new Mini_Pantalla(planta, this);
+    mini_->move(Px(4440), Px(1980));
 
     pantallas_ = new Botones_Pantallas(ejecutor, this);
     pantallas_->move(Px(120), Px(1980));
@@ -76,12 +77,18 @@ void Panel_Superior::Refresca() {
         imagen_telefono_ = p.Imagen_Telefono;
         telefono_->Pon_Imagen(Dibuja_Telefono(imagen_telefono_));
     }
+    const int rota = static_cast<int>(Imagen_CRota(p));
+    if (rota != imagen_rota_) {
+        imagen_rota_ = rota;
+        rota_->Pon_Imagen(Dibuja_Rota(Imagen_CRota(p)));
+    }
     ayuda_->Pon_Fondo(p.C_Ayuda_En_Rojo != 0 ? QColor(255, 0, 0)
                                              : palette().color(QPalette::Button));
     altavoz_->setVisible(p.PSonidoAl_Visible != 0);
     anunciador_->Refresca_Letreros(p);
     pantallas_->Marca(p.Pantalla_Actual);
     update();
+    mini_->update();
 }
 
 void Panel_Superior::paintEvent(QPaintEvent*) {
@@ -105,6 +112,10 @@ void Panel_Superior::paintEvent(QPaintEvent*) {
         pintor, 760, 188,
         QStringLiteral("%1:%2:%3").arg(p.Reloj.horas).arg(p.Reloj.minutos).arg(p.Reloj.segundos));
     Dibuja_Calderin(pintor);
+    Dibuja_Mapa_Mecheros(pintor, p);
+    Dibuja_Potencias(pintor, p);
+    Dibuja_Almacenes(pintor, p);
+    Dibuja_Sin_Suministro(pintor, p);
 }
 
 void Panel_Superior::Dibuja_Calderin(QPainter& pintor) {

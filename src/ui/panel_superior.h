@@ -1,7 +1,8 @@
 #pragma once
 // The top panel P_Panel: annunciator, acknowledge and lamp-test buttons, the
 // loudspeaker, the telephone and its balloon, the help button, the screen buttons,
-// the clock, "ALARMA -OUT-" and the drum gauge.
+// the clock, "ALARMA -OUT-", the drum gauge, the burner map, the store bars, the
+// supply ban, the power values, and the mini screen with its rotation button.
 
 #include <QLabel>
 #include <QWidget>
@@ -17,6 +18,7 @@ class Boton_Panel;
 class Botones_Pantallas;
 class Ejecutor_Comandos;
 class Globo;
+class Mini_Pantalla;
 
 class Panel_Superior : public QWidget {
 public:
@@ -28,6 +30,7 @@ public:
     Anunciador& Alarmas() { return *anunciador_; }
     Globo& Globo_Mensajes() { return *globo_; }
     Botones_Pantallas& Pantallas() { return *pantallas_; }
+    Mini_Pantalla& Mini() { return *mini_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -43,9 +46,11 @@ private:
     Boton_Panel* luz_;
     Boton_Panel* ayuda_;
     Boton_Panel* telefono_;
+    Boton_Panel* rota_;
     QLabel* altavoz_;
-    QWidget* humo_;
+    Mini_Pantalla* mini_;
     int imagen_telefono_ = -1;
+    int imagen_rota_ = -1;
 };
 
 } // namespace brasalia::ui
