@@ -61,6 +61,13 @@ void Boton_Equipo::Pon_Color_Texto(const QColor& color) {
     }
 }
 
+void Boton_Equipo::Pon_Hundido(bool hundido) {
+    if (hundido != hundido_) {
+        hundido_ = hundido;
+        update();
+    }
+}
+
 void Boton_Equipo::Pon_Marcha(const Planta& p, bool marcha) {
     Pon_Fondo(Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro));
 }
@@ -73,9 +80,10 @@ void Boton_Equipo::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
     const QRect r = rect();
     pintor.fillRect(r, fondo_);
-    // A thin raised bevel; sunken while pressed.
-    const QColor luz = isDown() ? QColor(64, 64, 64) : QColor(255, 255, 255);
-    const QColor sombra = isDown() ? QColor(255, 255, 255) : QColor(64, 64, 64);
+    // A thin raised bevel; sunken while pressed or chosen.
+    const bool dentro = isDown() || hundido_;
+    const QColor luz = dentro ? QColor(24, 24, 24) : QColor(255, 255, 255);
+    const QColor sombra = dentro ? QColor(255, 255, 255) : QColor(24, 24, 24);
     pintor.setPen(luz);
     pintor.drawLine(r.topLeft(), r.topRight());
     pintor.drawLine(r.topLeft(), r.bottomLeft());
@@ -85,7 +93,7 @@ void Boton_Equipo::paintEvent(QPaintEvent*) {
     if (!text().isEmpty()) {
         pintor.setPen(texto_);
         pintor.setFont(font());
-        pintor.drawText(r, Qt::AlignCenter, text());
+        pintor.drawText(dentro ? r.translated(1, 1) : r, Qt::AlignCenter, text());
     }
 }
 

@@ -46,8 +46,11 @@ public:
     void Pon_Regulador(const Planta& p, int16_t automatico, int16_t averiado);
     // Controls that act on a plain click answer the left button only.
     void Pon_Solo_Izquierdo(bool solo) { solo_izquierdo_ = solo; }
+    // An option button: the chosen one stays pressed in.
+    void Pon_Hundido(bool hundido);
 
     QColor Fondo() const { return fondo_; }
+    bool Hundido() const { return hundido_; }
     std::string_view Nombre() const { return nombre_; }
     int16_t Indice() const { return indice_; }
 
@@ -63,6 +66,7 @@ private:
     QColor fondo_{192, 192, 192};
     QColor texto_{0, 0, 0};
     bool solo_izquierdo_ = false;
+    bool hundido_ = false;
 };
 
 } // namespace brasalia::ui

@@ -78,7 +78,7 @@ inline constexpr Sitio Sitios[] = {
     {"C_Reg_AP", 72, 380, 30, 16, 130, 0},
     {"Texto_Molino", 4, 400, 40, 10, 130, 0},
     {"Paradas_Molino", 46, 399, 40, 12, 130, 0},
-    {"Marcha_Molino", 88, 400, 36, 10, 130, 0},
+    {"Marcha_Molino", 88, 399, 38, 12, 130, 0},
     {"Rotulos_Molino", 38, 368, 0, 0, 130, 0},
 };
 

@@ -34,7 +34,8 @@ void Dibuja_Fuel(Mimico& m) {
     m.Texto(S("Presion_Fuel").Punto() + QPoint(0, -10), "PRES. FUEL", colores::Chapa_Clara);
     // The tanker's road and unloading point.
     const QRect camion = S("Camion_Fuel").Caja();
-    m.Pintor().fillRect(0, camion.bottom() + 4, 180, 3, colores::Chapa);
+    // The road runs under the wheels, clear of the texts below.
+    m.Pintor().fillRect(0, camion.bottom() + 2, 180, 2, colores::Chapa);
     m.Tuberia({QPoint(30, camion.top() - 2), QPoint(30, tanque.bottom() + 4)}, colores::Chapa, 2);
 }
 
@@ -101,7 +102,7 @@ void Dibuja_Derecha(Mimico& m) {
     m.Tuberia({QPoint(356, 160), QPoint(340, 160), QPoint(340, 32),
                QPoint(S("Hogar").Caja().right() + 8, 32)});
     const QRect camion = S("Camion_Gasoil").Caja();
-    p.fillRect(420, camion.bottom() + 4, combustibles::Ancho - 420, 3, colores::Chapa);
+    p.fillRect(420, camion.bottom() + 2, combustibles::Ancho - 420, 2, colores::Chapa);
 }
 
 void Dibuja_Molinos(Mimico& m) {
@@ -125,8 +126,9 @@ void Dibuja_Molinos(Mimico& m) {
         const QPoint rotulos = S("Rotulos_Molino").Punto(i);
         m.Texto(rotulos, "ALIM.", colores::Chapa_Clara);
         m.Texto(rotulos + QPoint(34, 0), "AIRE", colores::Chapa_Clara);
-        // Light plate under the black count of stops.
+        // Light plates under the black count of stops and the blue running time.
         p.fillRect(S("Paradas_Molino").Caja(i), QColor(200, 200, 200));
+        p.fillRect(S("Marcha_Molino").Caja(i), QColor(200, 200, 200));
     }
 }
 

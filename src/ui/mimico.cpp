@@ -20,10 +20,13 @@ QColor Color_Banda(double valor, double bajo, double alto, QColor normal) {
 }
 
 QFont Letra_Mimico(int pixeles) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f;
+    f.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed"),
+                   QStringLiteral("DejaVu Sans")});
     f.setPixelSize(pixeles);
     f.setBold(true);
     f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 

@@ -154,9 +154,13 @@ void Pantalla_Combustibles::Colorea_Botones() {
     }
     Boton("C_Cortatiros")->setVisible(p.Cuenta_Panel_Mechero > 0);
     Boton("C_Cortatiros")->Pon_Fondo(colores::Cian);
+    // The chosen fuel's button stays pressed in; all keep a dark face so that
+    // their captions, in the fuel colours, read.
     for (int k = 0; k < 4; ++k) {
-        Boton("Option_Comb", k)
-            ->Pon_Fondo(k == p.Combustible_Elegido ? QColor(150, 150, 150) : QColor(48, 48, 48));
+        const bool elegido = k == p.Combustible_Elegido;
+        Boton_Equipo* b = Boton("Option_Comb", k);
+        b->Pon_Hundido(elegido);
+        b->Pon_Fondo(elegido ? colores::Negro : QColor(48, 48, 48));
     }
     for (int i = 0; i < 4; ++i) {
         const Molino& mo = p.Molinos[static_cast<size_t>(i)];
@@ -276,8 +280,8 @@ void Pantalla_Combustibles::Dibuja_Panel_Mechero(Mimico& m) {
     pintor.setFont(Letra_Mimico(8));
     m.Texto(panel.topLeft() + QPoint(4, 3), "MECHERO " + QString::number(n + 1), colores::Blanco);
     m.Texto(panel.topLeft() + QPoint(4, 16), QString(QChar(65 + n / 6)), colores::Amarillo);
-    m.Texto(panel.topLeft() + QPoint(56, 16), "CORTATIROS", colores::Chapa_Clara);
-    m.Texto(panel.topLeft() + QPoint(60, 28), QString::number(me.Cortatiros) + " %", colores::Cian);
+    m.Texto(panel.topLeft() + QPoint(46, 16), "CORTATIROS", colores::Chapa_Clara);
+    m.Texto(panel.topLeft() + QPoint(58, 28), QString::number(me.Cortatiros) + " %", colores::Cian);
     const int rojo = std::clamp<int>(CInt(me.Rendimiento * 255 / 100), 0, 255);
     m.Lampara(S("Llama_Panel").Punto(), QColor(rojo, 70, 70), 10);
     pintor.setFont(Letra_Mimico(9));
@@ -349,7 +353,7 @@ void Pantalla_Combustibles::Dibuja_Molinos(Mimico& m) {
                         QString::number(p.Alarmas[static_cast<size_t>(3 + 36 * i)].Veces),
                         colores::Negro);
         const QRect marcha = S("Marcha_Molino").Caja(i);
-        m.Texto_Derecha(marcha.right(), marcha.top(),
+        m.Texto_Derecha(marcha.right() - 1, marcha.top() + 1,
                         QString::number(static_cast<long long>(Int(mo.Tiempo_Marcha))),
                         colores::Azul);
     }

@@ -3,6 +3,8 @@
 #include "ui/estilo.h"
 #include "ui/resumen_alarmas.h"
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 namespace brasalia::prueba {
@@ -65,6 +67,49 @@ TEST(Anunciador, OscuraSinAlarmaParpadeaPendienteYSeEnciendeEnLaPruebaDeLamparas
         const Alarma& al = j.p.Alarmas[Alarma_En_Ventana(j.p, w)];
         EXPECT_EQ(Fondo_Ventana(a, w), ui::Color_Rgb(Colores_Alarma[al.Clase])) << "window " << w;
     }
+}
+
+TEST(Anunciador, CadaTextoDeAlarmaCabeEnSuVentanaEnDosLineas) {
+    Juego j;
+    const QFontMetrics medida(ui::Letra_Pequena(6.75));
+    const QRect hueco = ui::Anunciador::Ventana(0).adjusted(3, 1, -3, -1);
+    for (int16_t n = 1; n <= Numero_Alarmas; ++n) {
+        const QString texto = ui::Texto_Qt(j.p.Alarmas[n].Texto);
+        ASSERT_FALSE(texto.isEmpty()) << n;
+        const QRect r = medida.boundingRect(QRect(0, 0, hueco.width(), 1000),
+                                            Qt::AlignCenter | Qt::TextWordWrap, texto);
+        EXPECT_LE(r.width(), hueco.width()) << texto.toStdString();
+        EXPECT_LE(r.height(), hueco.height()) << texto.toStdString();
+    }
+    // And the caption is printed: black strokes on a lit window.
+    j.p.Prueba_Alarmas = 5;
+    ui::Anunciador a;
+    a.Captura(j.p);
+    const QImage imagen = a.grab().toImage();
+    for (int w = 0; w < 16; ++w) {
+        const QRect v = ui::Anunciador::Ventana(w);
+        int negros = 0;
+        for (int y = v.top(); y <= v.bottom(); ++y) {
+            for (int x = v.left(); x <= v.right(); ++x) {
+                negros += imagen.pixelColor(x, y) == QColor(0, 0, 0) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(negros, 40) << "window " << w;
+    }
+}
+
+TEST(Resumen_Alarmas, ElMarcoRojoMide32Por20) {
+    Juego j;
+    Ejecutor_Prueba e(j);
+    j.p.Pagina_Alarmas = 5; // left edge at 8 x 4 + 3 = 35
+    ui::Resumen_Alarmas r(j.p, e);
+    r.Captura();
+    EXPECT_EQ(Pixel(r, 35, 1), Rgb(255, 0, 0));
+    EXPECT_EQ(Pixel(r, 35, 20), Rgb(255, 0, 0));
+    EXPECT_EQ(Pixel(r, 35 + 31, 20), Rgb(255, 0, 0));
+    EXPECT_NE(Pixel(r, 35, 21), Rgb(255, 0, 0));
+    EXPECT_NE(Pixel(r, 35 + 32, 10), Rgb(255, 0, 0));
+    EXPECT_NE(Pixel(r, 34, 10), Rgb(255, 0, 0));
 }
 
 TEST(Resumen_Alarmas, UnaPulsacionMueveElMarcoRojoALaPaginaElegida) {

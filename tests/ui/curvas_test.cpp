@@ -58,6 +58,70 @@ TEST_F(Curvas, SinModosDibujaFilasDeTexto) {
     EXPECT_EQ(En(140, 30 + 20), Rgb(255, 255, 0));
 }
 
+TEST_F(Curvas, LaRanuraDosMarcaCadaDiezSegundosConLineasCianPunteadasYSuEdad) {
+    j.p.Mostrar_Lineas = Verdadero;
+    j.p.Mostrar_Barras = Falso;
+    ui::Grafico_Curvas g;
+    g.Dibuja(j.p);
+    const QImage imagen = g.Imagen().toImage();
+    const auto cian_en_columna = [&](int x) {
+        int n = 0;
+        for (int y = 0; y < 140; ++y) {
+            n += imagen.pixelColor(x, y) == Rgb(0, 255, 255) ? 1 : 0;
+        }
+        return n;
+    };
+    // j = 10, 20 .. 90 at x = 2.9 j - 2.9: dotted, so some pixels and not all.
+    for (int k = 1; k <= 9; ++k) {
+        const int x = static_cast<int>(2.9 * (10 * k) - 2.9);
+        const int n = cian_en_columna(x) + cian_en_columna(x + 1);
+        EXPECT_GT(n, 20) << "j " << 10 * k;
+        EXPECT_LT(n, 140) << "j " << 10 * k;
+    }
+    EXPECT_EQ(cian_en_columna(40), 0);
+    // The age labels below the plot, in slot 2's green.
+    int verdes = 0;
+    for (int y = 150; y < 169; ++y) {
+        for (int x = 26; x < 50; ++x) {
+            verdes += imagen.pixelColor(x, y).green() > 128 && imagen.pixelColor(x, y).red() < 100;
+        }
+    }
+    EXPECT_GT(verdes, 5);
+}
+
+struct Caso_Tendencia {
+    float antes; // sample 98, two seconds old
+    bool arriba;
+    bool abajo;
+};
+
+class Tendencias : public Curvas, public testing::WithParamInterface<Caso_Tendencia> {};
+
+// With "BARRAS" alone an arrow 3 pixels wide at x = 58i + 30 between y 15 and 35,
+// its heads at y 20 (rising) or y 30 (falling); none when the value is steady.
+TEST_P(Tendencias, LaFlechaDeCadaColumnaSigueAlValorDeHaceDosSegundos) {
+    const Caso_Tendencia c = GetParam();
+    j.p.Mostrar_Lineas = Falso;
+    j.p.Mostrar_Barras = Verdadero;
+    j.p.Variables[0].Historico[98] = c.antes;
+    const bool flecha = c.arriba || c.abajo;
+    EXPECT_EQ(En(30, 25) == Rgb(255, 0, 0), flecha);
+    EXPECT_EQ(En(58 + 30, 25) == Rgb(255, 255, 0), flecha);
+    // A head reaches out to x 58i + 26 on the side it points to.
+    EXPECT_EQ(En(26, 20) == Rgb(255, 0, 0), c.arriba);
+    EXPECT_EQ(En(26, 30) == Rgb(255, 0, 0), c.abajo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Valores, Tendencias,
+                         testing::Values(Caso_Tendencia{40, true, false},
+                                         Caso_Tendencia{60, false, true},
+                                         Caso_Tendencia{50, false, false}),
+                         [](const testing::TestParamInfo<Caso_Tendencia>& info) {
+                             return info.param.arriba  ? std::string("Sube")
+                                    : info.param.abajo ? std::string("Baja")
+                                                       : std::string("Quieto");
+                         });
+
 TEST_F(Curvas, ElegirEnLaListaLlenaLaRanuraYPonSuNombre) {
     ui::Pantalla_Curvas pantalla(j.p, e);
     pantalla.Refresca();

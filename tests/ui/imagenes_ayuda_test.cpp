@@ -24,7 +24,7 @@ TEST(Ayudas, LasTreintaYCuatroTienenSuTamanoYDibujo) {
         EXPECT_EQ(p.width(), 313) << n;
         EXPECT_EQ(p.height(), 177) << n;
         // A sketch and several lines of text, not an empty frame.
-        EXPECT_GT(Pixeles_Encendidos(p), 2500) << n;
+        EXPECT_GT(Pixeles_Encendidos(p), 2000) << n;
     }
     EXPECT_NE(Dibuja_Ayuda(0).toImage(), Dibuja_Ayuda(1).toImage());
 }

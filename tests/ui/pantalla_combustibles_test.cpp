@@ -2,8 +2,11 @@
 #include "core/numerico.h"
 #include "ui/boton_equipo.h"
 #include "ui/disposicion_combustibles.h"
+#include "ui/fondo_combustibles.h"
 #include "ui/mimico.h"
 #include "ui/pantalla_combustibles.h"
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,131 @@ TEST_F(PantallaCombustibles, LaAgujaDeVibracionApuntaSegunElValor) {
     pantalla.Refresca();
     EXPECT_EQ(pantalla.Lienzo().pixelColor(centro + QPoint(0, -15)), Rgb(255, 255, 0));
     EXPECT_NE(pantalla.Lienzo().pixelColor(centro + QPoint(15, 0)), Rgb(255, 255, 0));
+}
+
+// Pixels of exactly one colour inside a rectangle of an image.
+int Cuenta_Color(const QImage& imagen, const QRect& r, const QColor& color) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            n += imagen.pixelColor(x, y) == color ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// Rightmost column of a rectangle holding a pixel of the colour; -1 when none.
+int Derecha_Color(const QImage& imagen, const QRect& r, const QColor& color) {
+    for (int x = r.right(); x >= r.left(); --x) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            if (imagen.pixelColor(x, y) == color) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST_F(PantallaCombustibles, LosSelectoresDeCombustibleSeLeenEnSuColorYElElegidoQuedaHundido) {
+    for (uint8_t elegido = 0; elegido < 4; ++elegido) {
+        j.p.Combustible_Elegido = elegido;
+        pantalla.Refresca();
+        for (int k = 0; k < 4; ++k) {
+            Boton_Equipo* b = pantalla.Boton("Option_Comb", k);
+            const QImage imagen = b->grab().toImage();
+            const QColor letra = ui::Color_Bgr(Colores_Combustible[static_cast<size_t>(k)]);
+            // The caption is printed in the fuel's colour on a face that is not.
+            EXPECT_GT(Cuenta_Color(imagen, imagen.rect(), letra), 15) << "fuel " << k;
+            const QColor cara = imagen.pixelColor(2, 2);
+            EXPECT_GT(std::abs(letra.lightness() - cara.lightness()), 60) << "fuel " << k;
+            EXPECT_EQ(b->Hundido(), k == elegido);
+            // Pressed in: the top-left edge is the dark one.
+            const QColor arriba = imagen.pixelColor(imagen.width() / 2, 0);
+            const QColor abajo = imagen.pixelColor(imagen.width() / 2, imagen.height() - 1);
+            EXPECT_EQ(arriba.lightness() < abajo.lightness(), k == elegido) << "fuel " << k;
+        }
+    }
+}
+
+struct Caso_Contador {
+    const char* sitio;
+    QColor color;
+};
+
+class ContadoresMolino : public PantallaCombustibles,
+                         public testing::WithParamInterface<Caso_Contador> {};
+
+// Stops of each mill in black ("@@@@@@") and its running seconds in blue ("@@@@@"),
+// right-aligned on light plates so that both read.
+TEST_P(ContadoresMolino, SeAlineanALaDerechaSobreUnaPlacaClara) {
+    const Caso_Contador c = GetParam();
+    for (int i = 0; i < 4; ++i) {
+        j.p.Alarmas[static_cast<size_t>(3 + 36 * i)].Veces = 123456;
+        j.p.Molinos[static_cast<size_t>(i)].Tiempo_Marcha = 12345;
+    }
+    pantalla.Refresca();
+    const QImage& lienzo = pantalla.Lienzo();
+    for (int i = 0; i < 4; ++i) {
+        const QRect placa = ui::combustibles::S(c.sitio).Caja(i);
+        EXPECT_EQ(lienzo.pixelColor(placa.topLeft()), Rgb(200, 200, 200));
+        EXPECT_GT(Cuenta_Color(lienzo, placa, c.color), 20) << c.sitio << " " << i;
+        EXPECT_GE(Derecha_Color(lienzo, placa, c.color), placa.right() - 4) << c.sitio << " " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Molinos, ContadoresMolino,
+                         testing::Values(Caso_Contador{"Paradas_Molino", Rgb(0, 0, 0)},
+                                         Caso_Contador{"Marcha_Molino", Rgb(0, 0, 255)}),
+                         [](const testing::TestParamInfo<Caso_Contador>& info) {
+                             return std::string(info.param.sitio);
+                         });
+
+TEST_F(PantallaCombustibles, NingunBotonPisaAOtroNiSaleDeLaPantalla) {
+    // Everything that can show at once: the burner panel and both unload buttons.
+    j.p.Cuenta_Panel_Mechero = 20;
+    j.p.C_Descarga_Fuel_Visible = Verdadero;
+    j.p.C_Descarga_Gasoil_Visible = Verdadero;
+    pantalla.Refresca();
+    const auto botones = pantalla.findChildren<Boton_Equipo*>();
+    ASSERT_EQ(botones.size(), 2 * 3 + 2 + 2 + 24 + 1 + 4 + 1 + 4 * 3);
+    const QRect pantalla_entera(0, 0, ui::combustibles::Ancho, ui::combustibles::Alto);
+    for (qsizetype a = 0; a < botones.size(); ++a) {
+        const Boton_Equipo* b = botones[a];
+        EXPECT_TRUE(pantalla_entera.contains(b->geometry())) << b->Nombre() << b->Indice();
+        for (qsizetype c = a + 1; c < botones.size(); ++c) {
+            EXPECT_FALSE(b->geometry().intersects(botones[c]->geometry()))
+                << b->Nombre() << b->Indice() << " / " << botones[c]->Nombre()
+                << botones[c]->Indice();
+        }
+    }
+}
+
+TEST_F(PantallaCombustibles, LosTextosDelPanelDelMecheroNoSalenDeEl) {
+    j.p.Cuenta_Panel_Mechero = 20;
+    j.p.Mechero_Seleccionado = 23;
+    j.p.Mecheros[23].Cortatiros = 100;
+    pantalla.Refresca();
+    const QRect panel = ui::combustibles::S("P_Mechero").Caja();
+    const QImage fondo = ui::Dibuja_Fondo_Combustibles();
+    // Just right of the panel's frame the picture is the bare background.
+    for (int x = panel.right() + 2; x <= panel.right() + 7; ++x) {
+        for (int y = panel.top(); y <= panel.bottom(); ++y) {
+            ASSERT_EQ(pantalla.Lienzo().pixelColor(x, y), fondo.pixelColor(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(PantallaCombustibles, LasCarreterasDeLosCamionesVanBajoLasRuedasLejosDeLosRotulos) {
+    const QImage fondo = ui::Dibuja_Fondo_Combustibles();
+    const QRect gasoil = ui::combustibles::S("Camion_Gasoil").Caja();
+    const QRect fuel = ui::combustibles::S("Camion_Fuel").Caja();
+    EXPECT_EQ(fondo.pixelColor(500, gasoil.bottom() + 2), ui::colores::Chapa);
+    EXPECT_EQ(fondo.pixelColor(150, fuel.bottom() + 2), ui::colores::Chapa);
+    // Between the gas-oil road and the mill titles below it only black.
+    const QRect hueco(420, gasoil.bottom() + 4, ui::combustibles::Ancho - 420,
+                      ui::combustibles::S("Tolva").Y - 6 - (gasoil.bottom() + 4));
+    ASSERT_GT(hueco.height(), 0);
+    EXPECT_EQ(Cuenta_Color(fondo, hueco, Rgb(0, 0, 0)), hueco.width() * hueco.height());
 }
 
 TEST_F(PantallaCombustibles, TodosLosMandosLlevanNombresDeLaTabla) {

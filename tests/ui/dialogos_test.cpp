@@ -1,0 +1,106 @@
+#include "ayudas_ui.h"
+#include "ui/botones_pantallas.h"
+#include "ui/dialogo_acerca.h"
+#include "ui/dialogo_ayuda.h"
+#include "ui/imagenes_ayuda.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace brasalia::prueba {
+namespace {
+
+QLabel* Rotulo_Con(QWidget& w, const QString& texto) {
+    for (QLabel* l : w.findChildren<QLabel*>()) {
+        if (l->text() == texto) {
+            return l;
+        }
+    }
+    return nullptr;
+}
+
+TEST(Acerca, CaptionTamanoYTextos) {
+    ui::Dialogo_Acerca acerca;
+    EXPECT_EQ(acerca.windowTitle(), QStringLiteral("Acerca de ..."));
+    // 3855 x 3990 twips, fixed.
+    EXPECT_EQ(acerca.minimumSize(), QSize(257, 266));
+    EXPECT_EQ(acerca.maximumSize(), QSize(257, 266));
+    EXPECT_EQ(acerca.palette().color(QPalette::Window), QColor(0, 0, 0));
+
+    QLabel* nombre = Rotulo_Con(acerca, QStringLiteral("Brasalia"));
+    ASSERT_NE(nombre, nullptr);
+    EXPECT_TRUE(nombre->font().bold());
+    EXPECT_NE(Rotulo_Con(acerca, QStringLiteral("V 4.0")), nullptr);
+    QLabel* consejo = Rotulo_Con(
+        acerca,
+        QStringLiteral("Visita la página y lee con tranquilidad las instrucciones del programa."));
+    ASSERT_NE(consejo, nullptr);
+    // Light red, and wholly inside the box.
+    const QColor rojo = consejo->palette().color(QPalette::WindowText);
+    EXPECT_EQ(rojo.red(), 255);
+    EXPECT_GT(rojo.green(), 64);
+    EXPECT_EQ(rojo.green(), rojo.blue());
+    for (QLabel* l : acerca.findChildren<QLabel*>()) {
+        EXPECT_TRUE(acerca.rect().contains(l->geometry())) << l->text().toStdString();
+        if (l->wordWrap() && !l->text().isEmpty()) {
+            EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+        }
+    }
+}
+
+TEST(Ayuda, CaptionTamanoYDibujoCentrado) {
+    ui::Dialogo_Ayuda ayuda;
+    EXPECT_EQ(ayuda.windowTitle(), QStringLiteral("AYUDA"));
+    // 5130 x 3150 twips, fixed, black.
+    EXPECT_EQ(ayuda.minimumSize(), QSize(342, 210));
+    EXPECT_EQ(ayuda.maximumSize(), QSize(342, 210));
+    ayuda.Ayudar(7);
+    EXPECT_EQ(ayuda.Imagen(), 7);
+    auto* dibujo = ayuda.findChild<QLabel*>(QStringLiteral("Imagen_Ayuda"));
+    ASSERT_NE(dibujo, nullptr);
+    EXPECT_EQ(dibujo->size(), QSize(ui::Ancho_Ayuda, ui::Alto_Ayuda));
+    EXPECT_EQ(dibujo->geometry().center(), ayuda.rect().center());
+    EXPECT_EQ(Pixel(ayuda, 2, 2), Rgb(0, 0, 0));
+}
+
+TEST(Botones_Pantallas, CatorceBotonesEnDosFilasConSusConsejos) {
+    struct Caso {
+        int indice;
+        const char* consejo;
+        int columna;
+        int fila;
+    };
+    const Caso casos[] = {
+        {0, "CALDERA Y COMBUSTIBLES", 0, 0},
+        {1, "CONDENSADO Y AGUA ALIMENTACION (AC)", 1, 0},
+        {2, "VAPOR Y EXTRACCIONES", 2, 0},
+        {3, "REFRIGERACION (RA) (RH)", 3, 0},
+        {4, "TURBINA Y ALTERNADOR (AE) (AT)", 4, 0},
+        {5, "VENTILADORES", 0, 1},
+        {6, "DESULFURADORA", 1, 1},
+        {7, "ELECTROFILTROS Y CENIZA", 2, 1},
+        {8, "CARBONEO", 3, 1},
+        {9, "ESCORIADO Y SOPLADO", 4, 1},
+        {10, "LABORATORIO (AD) (AF)", 5, 1},
+        {11, "ANALIZA EL HISTORIAL DE ALARMAS", 5, 0},
+        {12, "PARTES DE MANTENIMIENTO", 6, 0},
+        {13, "BALANCE ECONOMICO", 6, 1},
+    };
+    Juego j;
+    Ejecutor_Prueba e{j};
+    ui::Botones_Pantallas botones(e);
+    EXPECT_EQ(botones.size(), QSize(247, 70)); // 3705 twips wide, two rows of 525
+    for (const Caso& c : casos) {
+        QToolButton* b = botones.Boton(c.indice);
+        EXPECT_EQ(b->toolTip(), QString::fromLatin1(c.consejo));
+        // 525 twips are 35 pixels.
+        EXPECT_EQ(b->geometry(), QRect(35 * c.columna, 35 * c.fila, 35, 35)) << c.indice;
+        b->click();
+        EXPECT_EQ(j.p.Pantalla_Actual, c.indice);
+    }
+}
+
+} // namespace
+} // namespace brasalia::prueba
