@@ -1,0 +1,82 @@
+// A monkey at the controls: random clicks on every control of the table, with
+// random buttons, keys and answers, over hours of plant time. The plant must stay
+// sound whatever the player does.
+
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace brasalia::prueba {
+namespace {
+
+void Comprueba_Planta(const Planta& p, int64_t ranura) {
+    for (const auto& v : p.Variables) {
+        ASSERT_TRUE(std::isfinite(v.Valor)) << v.Nombre << " at slot " << ranura;
+    }
+    ASSERT_GE(p.Variables[1].Valor, 0.0f) << ranura;
+    ASSERT_GE(p.Variables[2].Valor, 0.0f) << ranura;
+    ASSERT_LE(p.Variables[2].Valor, 100.0f) << ranura;
+    ASSERT_GE(p.Tanque_Fuel, 0.0f) << ranura;
+    ASSERT_LE(p.Tanque_Fuel, 100.0f) << ranura;
+    ASSERT_GE(p.Tanque_Gasoil, 0.0f) << ranura;
+    ASSERT_LE(p.Tanque_Gasoil, 100.0f) << ranura;
+    ASSERT_GE(p.Cola_Llamadas.cuenta, 0);
+    ASSERT_LE(p.Cola_Llamadas.cuenta, Capacidad_Cola);
+    ASSERT_GE(p.Pagina_Alarmas, 1);
+    ASSERT_LE(p.Pagina_Alarmas, 33);
+    for (const auto& l : p.Historial_Alarmas) {
+        ASSERT_TRUE(l.empty() || Longitud_Caracteres(l) == 61) << l;
+    }
+    for (const auto& l : p.Partes) {
+        ASSERT_TRUE(l.empty() || Longitud_Caracteres(l) == 61) << l;
+    }
+}
+
+class Mono : public testing::TestWithParam<uint8_t> {};
+
+TEST_P(Mono, RandomClicksForTwoHoursKeepThePlantSound) {
+    Juego j(GetParam(), 2024);
+    j.p.Tanque_Fuel = 80;
+    j.p.Tanque_Gasoil = 80;
+    j.p.Variables[0].Valor = 40; // water in the drum, so the boiler can be fired
+    const auto comandos = Tabla_Comandos::Juego().Todos();
+    std::mt19937 azar(7);
+    int64_t ranura = 0;
+    float presion_maxima = 0;
+    while (ranura < 2 * 36000) {
+        const int64_t paso = std::uniform_int_distribution<int64_t>(1, 40)(azar);
+        j.sim.Avanza(paso);
+        ranura += paso;
+        const Comando& c = comandos[azar() % comandos.size()];
+        // Restarts and the help button would keep the monkey from playing.
+        if (c.Nombre == "Empezar_0" || c.Nombre == "Empezar_1" || c.Nombre == "Menu_Verde" ||
+            c.Nombre == "Menu_Rojo" || c.Nombre == "C_Ayuda" || c.Nombre == "Menu_para") {
+            continue;
+        }
+        Clic clic;
+        clic.Indice = static_cast<int16_t>(c.Elementos > 0 ? azar() % c.Elementos : 0);
+        clic.Boton_Raton = azar() % 2 == 0 ? Boton::Izquierdo : Boton::Derecho;
+        clic.Teclas = static_cast<int16_t>(azar() % 8 == 0 ? azar() % 8 : 0);
+        clic.X = static_cast<float>(azar() % 300);
+        clic.Y = static_cast<float>(azar() % 120);
+        j.plataforma.Respuesta = azar() % 3 != 0;
+        ASSERT_EQ(Ejecuta_Comando(j.p, j.plataforma, c, clic), Resultado_Comando::Ejecutado)
+            << c.Nombre;
+        Comprueba_Planta(j.p, ranura);
+        presion_maxima = std::max(presion_maxima, j.p.Variables[1].Valor);
+    }
+    EXPECT_EQ(j.p.Reloj.horas, 2);
+    EXPECT_GT(presion_maxima, 0.0f) << "the monkey did fire the boiler";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, Mono, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<uint8_t>& info) {
+                             return info.param == 0 ? "DesdeCero" : "ParaAcoplar";
+                         });
+
+} // namespace
+} // namespace brasalia::prueba
