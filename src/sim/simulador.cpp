@@ -258,12 +258,14 @@ struct Opciones {
     std::string guion, cargar, guardar, estado_json;
     std::vector<std::pair<std::string, std::string>> asignaciones;
     bool silencioso = false;
+    bool controles = false;
 };
 
 constexpr const char* Uso =
     "usage: brasalia-sim [--mode 0|1] [--seed N] [--seconds S | --ticks T] [--script FILE]\n"
     "                    [--load FILE] [--save FILE] [--state-json FILE|-] [--quiet]\n"
-    "                    [--set NAME=VALUE ...]\n";
+    "                    [--set NAME=VALUE ...]\n"
+    "       brasalia-sim --controls   lists every control a script can name\n";
 
 std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Opciones& o) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -276,6 +278,10 @@ std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Op
         };
         if (a == "--quiet") {
             o.silencioso = true;
+            continue;
+        }
+        if (a == "--controls") {
+            o.controles = true;
             continue;
         }
         if (a == "--help" || a == "-h") {
@@ -338,6 +344,22 @@ std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Op
 
 } // namespace
 
+void Lista_Controles(std::ostream& salida) {
+    for (const Comando& c : Tabla_Comandos::Juego().Todos()) {
+        std::string nombre = c.Pantalla.empty()
+                                 ? std::string(c.Nombre)
+                                 : std::string(c.Pantalla) + "." + std::string(c.Nombre);
+        salida << nombre;
+        if (c.Elementos > 0) {
+            salida << " 0.." << c.Elementos - 1;
+        }
+        if (c.Ayuda >= 0) {
+            salida << " (help picture " << c.Ayuda << ")";
+        }
+        salida << "\n";
+    }
+}
+
 int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida,
                 std::ostream& errores) {
     Opciones o;
@@ -348,6 +370,10 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
         }
         errores << "brasalia-sim: " << *error << " (see --help)\n";
         return 2;
+    }
+    if (o.controles) {
+        Lista_Controles(salida);
+        return 0;
     }
     std::vector<Accion_Guion> acciones;
     if (!o.guion.empty()) {

@@ -53,6 +53,10 @@ std::optional<int64_t> Lee_Tiempo(const std::string& texto);
 // The runner's JSON dump of the store.
 std::string Estado_Json(Planta& p);
 
+// One line per control of the command table: "Screen.Control", its index range for
+// control arrays and its help picture.
+void Lista_Controles(std::ostream& salida);
+
 // The whole runner; returns the exit status (0, 1 file error, 2 bad arguments).
 int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida,
                 std::ostream& errores);

@@ -146,6 +146,16 @@ TEST(Simulador, SameSeedSameRun) {
     EXPECT_EQ(a.stdout_, b.stdout_);
 }
 
+TEST(Simulador, ListsItsControls) {
+    const Salida s = Ejecuta({"--controls"});
+    ASSERT_EQ(s.estado, 0);
+    EXPECT_NE(s.stdout_.find("Menu_para\n"), std::string::npos);
+    EXPECT_NE(s.stdout_.find("F_Combustibles.C_B_Fuel 0..1 (help picture 0)\n"), std::string::npos);
+    EXPECT_NE(s.stdout_.find("F_Combustibles.C_Mechero 0..23 (help picture 1)\n"),
+              std::string::npos);
+    EXPECT_NE(s.stdout_.find("C_Luz (help picture 33)\n"), std::string::npos);
+}
+
 TEST(Simulador, TimesParse) {
     EXPECT_EQ(Lee_Tiempo("12"), 120);
     EXPECT_EQ(Lee_Tiempo("2.5"), 25);
