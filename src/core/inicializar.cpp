@@ -3,6 +3,7 @@
 #include "core/control.h"
 #include "core/inicio_areas.h"
 #include "core/numerico.h"
+#include "core/pantallas.h"
 #include "core/planta.h"
 #include "core/plataforma.h"
 #include "economy/telefono.h"
@@ -115,7 +116,7 @@ void Inicializar(Planta& p, Plataforma& plataforma) {
     Bases_De_Tiempo(p);
     Inicia_Areas(p, Fase_Inicio::Comun);
 
-    p.Pantalla_Actual = 0;
+    Op_Pantallas_Click(p, 0); // the boiler screen, with its alarm page
     p.Transcurrir_Activo = Verdadero;
     p.Timer_Historico_Activo = Verdadero;
     p.Menu_para_Marcado = Falso;

@@ -139,6 +139,17 @@ TEST(Marcha, StartModesKeepTheWelcomeOnlyAtProgramStart) {
     EXPECT_EQ(j.p.Transcurrir_Activo, Verdadero);
 }
 
+TEST(Marcha, ANewGameShowsTheBoilerScreenAndItsAlarmPage) {
+    Juego j;
+    Clic c;
+    c.Indice = 6;
+    Ejecuta_Comando(j.p, j.plataforma, "Op_Pantallas", c);
+    ASSERT_NE(j.p.Pagina_Alarmas, 1);
+    j.Pulsa("Empezar_1");
+    EXPECT_EQ(j.p.Pantalla_Actual, 0);
+    EXPECT_EQ(j.p.Pagina_Alarmas, 1);
+}
+
 TEST(Marcha, HelpButtonBlinksRedOnlyInHelpMode) {
     Juego j;
     j.Pulsa("C_Ayuda");
