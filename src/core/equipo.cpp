@@ -92,9 +92,9 @@ void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
         }
         return;
     }
+    e.Vibracion = 0;
     if (vibracion != nullptr) {
         *vibracion = 0;
-        e.Vibracion = 0;
     }
     if (e.Reparacion > 0) {
         e.Reparacion -= 1;

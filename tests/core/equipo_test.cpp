@@ -57,6 +57,19 @@ TEST_F(Banco, RunningUnitChargesWearsAndShowsVibrationNearTheEnd) {
     }
 }
 
+TEST_F(Banco, AStoppedUnitRestsItsNeedleAndVariable) {
+    Perfil_Equipo sin_variable = Bomba_Prueba;
+    sin_variable.Variable_Vibracion = -1;
+    par[0].Vibracion = 57;
+    p.Variables[116].Valor = 80;
+    Ciclo_Equipo(p, par[0], Bomba_Prueba, 0);
+    EXPECT_EQ(par[0].Vibracion, 0.0f);
+    EXPECT_EQ(p.Variables[116].Valor, 0.0f);
+    par[1].Vibracion = 57;
+    Ciclo_Equipo(p, par[1], sin_variable, 1);
+    EXPECT_EQ(par[1].Vibracion, 0.0f);
+}
+
 TEST_F(Banco, VibrationVariableKeepsItsValueWhileLifeIsLong) {
     par[0].Marcha = Verdadero;
     par[0].Vida = 50000;
