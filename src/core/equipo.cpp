@@ -106,12 +106,6 @@ void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     }
 }
 
-void Ciclo_Equipos(Planta& p, std::span<Equipo> unidades, const Perfil_Equipo& perfil) {
-    for (size_t i = 0; i < unidades.size(); ++i) {
-        Ciclo_Equipo(p, unidades[i], perfil, static_cast<int>(i));
-    }
-}
-
 bool Arranca_Equipo(std::span<Equipo> unidades, int i) {
     Equipo& e = unidades[i];
     if (e.Reparacion > 0) {

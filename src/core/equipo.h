@@ -64,7 +64,6 @@ bool Vibra_Equipo(Planta& p, Equipo& e, float& variable);
 
 // One tick of unit i of an array.
 void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i);
-void Ciclo_Equipos(Planta& p, std::span<Equipo> unidades, const Perfil_Equipo& perfil);
 
 // Operator orders; a unit under repair ignores them all.
 bool Arranca_Equipo(std::span<Equipo> unidades, int i); // sets Preferida, clears the partner's

@@ -85,17 +85,27 @@ std::optional<float> Lee_Coordenada(const std::string& s) {
     return std::nullopt;
 }
 
-// Checks a state path and value on a scratch store, so a bad one stops the run early.
-std::optional<std::string> Prueba_Asignacion(const std::string& ruta, const std::string& valor) {
-    static const auto prueba = std::make_unique<Planta>();
-    return Asigna_Estado(*prueba, ruta, valor);
-}
+// Tries state paths and values on a scratch store, made when first needed, so a bad
+// one stops the run before anything is simulated.
+class Prueba_Asignacion {
+public:
+    std::optional<std::string> operator()(const std::string& ruta, const std::string& valor) {
+        if (!planta_) {
+            planta_ = std::make_unique<Planta>();
+        }
+        return Asigna_Estado(*planta_, ruta, valor);
+    }
+
+private:
+    std::unique_ptr<Planta> planta_;
+};
 
 } // namespace
 
 std::optional<std::string> Lee_Guion(std::istream& entrada, const std::string& archivo,
                                      std::vector<Accion_Guion>& acciones) {
     std::string linea;
+    Prueba_Asignacion prueba;
     int numero = 0;
     int64_t anterior = 0;
     const auto fallo = [&](const std::string& motivo) {
@@ -125,7 +135,7 @@ std::optional<std::string> Lee_Guion(std::istream& entrada, const std::string& a
             if (palabras.size() != 4) {
                 return fallo("'set' takes a state variable and a value");
             }
-            if (const auto error = Prueba_Asignacion(palabras[2], palabras[3])) {
+            if (const auto error = prueba(palabras[2], palabras[3])) {
                 return fallo(*error);
             }
             a.ruta = palabras[2];
@@ -268,6 +278,7 @@ constexpr const char* Uso =
     "       brasalia-sim --controls   lists every control a script can name\n";
 
 std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Opciones& o) {
+    Prueba_Asignacion prueba;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const auto valor = [&]() -> std::optional<std::string> {
@@ -325,7 +336,7 @@ std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Op
                 return "--set needs NAME=VALUE, not '" + *v + "'";
             }
             const std::string ruta = v->substr(0, igual), dato = v->substr(igual + 1);
-            if (const auto error = Prueba_Asignacion(ruta, dato)) {
+            if (const auto error = prueba(ruta, dato)) {
                 return "--set: " + *error;
             }
             o.asignaciones.emplace_back(ruta, dato);

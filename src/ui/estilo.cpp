@@ -6,14 +6,18 @@
 
 namespace brasalia::ui {
 
-QFont Letra_Pequena(double puntos, bool negrita) {
+QFont Letra_Pequena_En_Pixeles(int pixeles, bool negrita) {
     QFont f;
     f.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed"),
                    QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(static_cast<int>(std::lround(puntos * 96.0 / 72.0)));
+    f.setPixelSize(pixeles);
     f.setBold(negrita);
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
+}
+
+QFont Letra_Pequena(double puntos, bool negrita) {
+    return Letra_Pequena_En_Pixeles(static_cast<int>(std::lround(puntos * 96.0 / 72.0)), negrita);
 }
 
 QFont Letra_Globo() {

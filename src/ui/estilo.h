@@ -28,6 +28,7 @@ inline QString Texto_Qt(std::string_view utf8) {
 // The panel's small bold face at a point size of 96 dpi, fixed in pixels so the
 // layout holds at any display scaling.
 QFont Letra_Pequena(double puntos, bool negrita = true);
+QFont Letra_Pequena_En_Pixeles(int pixeles, bool negrita = true);
 // The balloon's face (a plain sans of 8.25 points).
 QFont Letra_Globo();
 // Large captions over the annunciator.

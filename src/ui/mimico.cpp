@@ -1,6 +1,7 @@
 #include "ui/mimico.h"
 
 #include "core/numerico.h"
+#include "ui/estilo.h"
 
 #include <QFontMetrics>
 #include <QPainterPath>
@@ -15,18 +16,10 @@ QColor Color_Bgr(int32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-QColor Color_Banda(double valor, double bajo, double alto, QColor normal) {
-    return valor > bajo && valor < alto ? normal : colores::Rojo;
-}
-
 QFont Letra_Mimico(int pixeles) {
-    QFont f;
-    f.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed"),
-                   QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(pixeles);
-    f.setBold(true);
+    // Without smoothing, so the small mimic text stays crisp on the black screens.
+    QFont f = Letra_Pequena_En_Pixeles(pixeles);
     f.setStyleStrategy(QFont::NoAntialias);
-    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 

@@ -36,9 +36,6 @@ inline const QColor Chapa_Clara{150, 158, 166};
 inline const QColor Tuberia{120, 120, 130};
 } // namespace colores
 
-// White inside the band (lo, hi), both ends excluded; red outside.
-QColor Color_Banda(double valor, double bajo, double alto, QColor normal = colores::Blanco);
-
 // The font of the mimics: small and bold; the burner panel's is smaller.
 QFont Letra_Mimico(int pixeles = 10);
 
