@@ -1,9 +1,9 @@
 // Speed of the simulation core: one tick, and one simulated hour with every timer.
 
-#include "core/control.h"
-#include "core/planta.h"
+#include "juego/control.h"
 #include "sim/plataforma_guion.h"
 #include "sim/simulador.h"
+#include "store/planta.h"
 
 #include <benchmark/benchmark.h>
 

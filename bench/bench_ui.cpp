@@ -2,8 +2,8 @@
 // buttons, as the 100 ms tick asks for it. Needs its own main for the application.
 
 #include "support.h"
-#include "ui/ejecutor_comandos.h"
-#include "ui/pantalla_combustibles.h"
+#include "ui/kit/ejecutor_comandos.h"
+#include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/ventana_principal.h"
 
 #include <QApplication>

@@ -1,11 +1,33 @@
 #pragma once
 // A fresh game on a fixed seed, with the scripted platform, for the core tests.
 
-#include "core/comandos.h"
-#include "core/control.h"
-#include "core/planta.h"
+#include "alarms/alarmas.h"
+#include "alarms/partes.h"
+#include "alarms/sonidos.h"
+#include "base/nombres.h"
+#include "base/numerico.h"
+#include "economy/cuentas.h"
+#include "economy/llamadas.h"
+#include "economy/mensajes.h"
+#include "economy/telefono.h"
+#include "history/curvas.h"
+#include "history/variables.h"
+#include "juego/comandos.h"
+#include "juego/control.h"
+#include "juego/inicializar.h"
+#include "juego/mini_pantallas.h"
+#include "juego/pantallas.h"
+#include "plant/caldera/caldera.h"
+#include "plant/combustibles/combustibles.h"
+#include "plant/comun/entregas.h"
+#include "plant/comun/equipo.h"
+#include "plant/comun/filtro.h"
+#include "plant/comun/kit.h"
+#include "plant/mecheros/mecheros.h"
+#include "plant/molinos/molinos.h"
 #include "sim/plataforma_guion.h"
 #include "sim/simulador.h"
+#include "store/planta.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "alarms/alarmas.h"
 
-#include "core/comandos.h"
-#include "core/numerico.h"
-#include "core/planta.h"
+#include "base/comando.h"
+#include "base/numerico.h"
 #include "economy/llamadas.h"
+#include "store/planta.h"
 
 #include <algorithm>
 #include <utility>
@@ -218,15 +218,48 @@ void Cuenta_Alarma_Fuera_Tick(Planta& p) {
     }
 }
 
-std::span<const Comando> Comandos_Alarmas() {
-    static constexpr Comando comandos[] = {
-        {"", "C_Enterado", 0, Sin_Ayuda,
-         [](Planta& p, Plataforma&, const Clic&) { C_Enterado_Click(p); }},
-        {"", "C_Luz", 0, 33, [](Planta& p, Plataforma&, const Clic&) { C_Luz_MouseDown(p); }},
-        {"F_Curvas", "P_Alam_Gene", 0, Sin_Ayuda,
-         [](Planta& p, Plataforma&, const Clic& c) { P_Alam_Gene_MouseDown(p, c.X); }},
+namespace {
+
+void Inicio(Planta& p, Fase_Inicio fase) {
+    if (fase == Fase_Inicio::Alarmas) {
+        Inicializa_Alarmas(p);
+    }
+}
+
+void Cuenta_Prueba(Planta& p) {
+    if (p.Prueba_Alarmas >= 1) {
+        p.Prueba_Alarmas -= 1;
+    }
+}
+
+constexpr Paso<Paso_Tick> Pasos_Tick[] = {
+    {Paso_Tick::Alarmas, Ver_Alarmas},
+    {Paso_Tick::Pantallas, Cuenta_Alarma_Fuera_Tick},
+};
+
+constexpr Paso<Paso_Segundo> Pasos_Segundo[] = {
+    {Paso_Segundo::Prueba_Alarmas, Cuenta_Prueba},
+};
+
+constexpr Comando Comandos[] = {
+    {"", "C_Enterado", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic&) { C_Enterado_Click(p); }},
+    {"", "C_Luz", 0, 33, [](Planta& p, Plataforma&, const Clic&) { C_Luz_MouseDown(p); }},
+    {"F_Curvas", "P_Alam_Gene", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic& c) { P_Alam_Gene_MouseDown(p, c.X); }},
+};
+
+} // namespace
+
+template <> const Registro_Area& Registro_De<Estado_Alarmas>() {
+    static constexpr Registro_Area registro{
+        .Nombre = "alarmas",
+        .Inicio = Inicio,
+        .Tick = Pasos_Tick,
+        .Segundo = Pasos_Segundo,
+        .Comandos = Comandos,
     };
-    return comandos;
+    return registro;
 }
 
 } // namespace brasalia

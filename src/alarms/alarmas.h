@@ -2,8 +2,8 @@
 // The 144-alarm table, raising and clearing, the alarm history, and the state of
 // the 16-window annunciator with its overview strip.
 
-#include "core/control.h"
-#include "core/visita.h"
+#include "alarms/estado_alarmas.h"
+#include "base/reloj.h"
 
 #include <array>
 #include <cstdint>
@@ -11,31 +11,6 @@
 #include <string_view>
 
 namespace brasalia {
-
-inline constexpr int Numero_Alarmas = 144;
-inline constexpr int Lineas_Historial = 800; // lines 1..800, 800 the newest
-
-struct Alarma {
-    std::string Texto;
-    int16_t Activa = 0;
-    uint8_t Clase = 8;     // index into Colores_Alarma
-    int16_t Pendiente = 0; // raised and not yet acknowledged: blinks
-    int32_t Veces = 0;
-    int32_t Horas = 0; // clock at the last raise
-    int16_t Minutos = 0;
-    int16_t Segundos = 0;
-};
-
-template <class V> void Visita(V& v, Alarma& s) {
-    BR_CAMPO(s, Texto);
-    BR_CAMPO(s, Activa);
-    BR_CAMPO(s, Clase);
-    BR_CAMPO(s, Pendiente);
-    BR_CAMPO(s, Veces);
-    BR_CAMPO(s, Horas);
-    BR_CAMPO(s, Minutos);
-    BR_CAMPO(s, Segundos);
-}
 
 struct Entrada_Alarma {
     const char* Texto;
@@ -59,28 +34,6 @@ inline constexpr std::array<Rgb, 9> Colores_Alarma = {{
     {64, 64, 64},
 }};
 inline constexpr Rgb Color_Alarma_Apagada = {64, 64, 64};
-
-struct Estado_Alarmas {
-    std::array<Alarma, Numero_Alarmas + 1> Alarmas;                  // numbered 1..144; 0 unused
-    std::array<std::string, Lineas_Historial + 1> Historial_Alarmas; // 0 unused
-    int16_t Alarma_Nueva = 0;
-    int16_t Enterado_Pedido = 0;
-    int16_t Pagina_Alarmas = 1; // first column on view, 1..33
-    int16_t Prueba_Alarmas = 0; // lamp-test seconds left
-    int16_t Alarma_Fuera = 0;   // "ALARMA -OUT-" shown
-    int16_t Cuenta_Alarma_Fuera = 0;
-};
-
-template <class V> void Visita(V& v, Estado_Alarmas& s) {
-    BR_CAMPO(s, Alarmas);
-    BR_CAMPO(s, Historial_Alarmas);
-    BR_CAMPO(s, Alarma_Nueva);
-    BR_CAMPO(s, Enterado_Pedido);
-    BR_CAMPO(s, Pagina_Alarmas);
-    BR_CAMPO(s, Prueba_Alarmas);
-    BR_CAMPO(s, Alarma_Fuera);
-    BR_CAMPO(s, Cuenta_Alarma_Fuera);
-}
 
 struct Planta;
 

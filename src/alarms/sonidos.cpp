@@ -1,10 +1,10 @@
 #include "alarms/sonidos.h"
 
 #include "alarms/alarmas.h"
-#include "core/numerico.h"
-#include "core/planta.h"
-#include "core/plataforma.h"
+#include "base/numerico.h"
+#include "base/plataforma.h"
 #include "economy/llamadas.h"
+#include "store/planta.h"
 
 namespace brasalia {
 
@@ -117,6 +117,11 @@ void TimerSuena_Timer(Planta& p, Plataforma& plataforma) {
     if (p.Espera_Respuesta > 0) {
         p.Espera_Respuesta -= 1;
     }
+}
+
+template <> const Registro_Area& Registro_De<Estado_Sonido>() {
+    static constexpr Registro_Area registro{.Nombre = "sonido"};
+    return registro;
 }
 
 } // namespace brasalia

@@ -1,6 +1,6 @@
 #include "economy/cuentas.h"
 
-#include "core/planta.h"
+#include "store/planta.h"
 
 namespace brasalia {
 
@@ -37,6 +37,32 @@ void Inicializa_Gastos(Planta& p) {
         *cuenta = 0;
     }
     p.Capital_Inicial = 5000;
+}
+
+namespace {
+
+void Inicio(Planta& p, Fase_Inicio fase) {
+    if (fase == Fase_Inicio::Gastos) {
+        Inicializa_Gastos(p);
+    } else if (fase == Fase_Inicio::Segun_Modo && p.Modo_Inicio == 1) {
+        // The costs of the start-up already made.
+        p.Gasto_Carbon_Camion = 1500;
+        p.Gasto_Fuel = 300;
+        p.Gasto_Gasoil = 160;
+        p.Gasto_Agua = 150;
+        p.Gasto_Hidrogeno = 50;
+        p.Gasto_Caliza = 150;
+        p.Gasto_Personal = 120;
+        p.Coste_Consumo_Auxiliar = 50;
+        p.Gasto_Laboratorio = 50;
+    }
+}
+
+} // namespace
+
+template <> const Registro_Area& Registro_De<Estado_Cuentas>() {
+    static constexpr Registro_Area registro{.Nombre = "cuentas", .Inicio = Inicio};
+    return registro;
 }
 
 } // namespace brasalia

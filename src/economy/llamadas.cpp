@@ -1,7 +1,7 @@
 #include "economy/llamadas.h"
 
-#include "core/numerico.h"
-#include "core/planta.h"
+#include "base/numerico.h"
+#include "store/planta.h"
 
 namespace brasalia {
 

@@ -1,9 +1,8 @@
 #include "economy/telefono.h"
 
-#include "core/numerico.h"
-#include "core/planta.h"
-#include "core/plataforma.h"
+#include "base/numerico.h"
 #include "economy/llamadas.h"
+#include "store/planta.h"
 
 namespace brasalia {
 
@@ -27,7 +26,7 @@ void C_Telefono_Click(Planta& p) {
     }
 }
 
-void Inicializa_Telefono(Planta& p, Plataforma& plataforma) {
+void Inicializa_Telefono(Planta& p) {
     for (int16_t* bandera :
          {&p.Aviso_Descuelga, &p.Aviso_Cuelga, &p.Aviso_Respuesta, &p.Telefono_Sonando, &p.Llamando,
           &p.Telefono_Descolgado, &p.Iniciar_Sirena, &p.Sirena_Valvulas, &p.Aviso_Tren_Llega,
@@ -37,14 +36,34 @@ void Inicializa_Telefono(Planta& p, Plataforma& plataforma) {
     }
     p.Imagen_Telefono = Telefono_Colgado;
     Vacia_Llamadas(p);
-    plataforma.Calla_Sonido();
 }
 
-std::span<const Comando> Comandos_Telefono() {
-    static constexpr Comando comandos[] = {
-        {"", "C_Telefono", 0, 33, [](Planta& p, Plataforma&, const Clic&) { C_Telefono_Click(p); }},
+namespace {
+
+void Inicio(Planta& p, Fase_Inicio fase) {
+    if (fase == Fase_Inicio::Marcha) {
+        Inicializa_Telefono(p);
+    }
+}
+
+constexpr Paso<Paso_Segundo> Pasos_Segundo[] = {
+    {Paso_Segundo::Llamadas, Mira_Llamadas},
+};
+
+constexpr Comando Comandos[] = {
+    {"", "C_Telefono", 0, 33, [](Planta& p, Plataforma&, const Clic&) { C_Telefono_Click(p); }},
+};
+
+} // namespace
+
+template <> const Registro_Area& Registro_De<Estado_Telefono>() {
+    static constexpr Registro_Area registro{
+        .Nombre = "telefono",
+        .Inicio = Inicio,
+        .Segundo = Pasos_Segundo,
+        .Comandos = Comandos,
     };
-    return comandos;
+    return registro;
 }
 
 } // namespace brasalia

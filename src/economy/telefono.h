@@ -2,14 +2,11 @@
 // The handset on the top panel: lifting it takes the oldest waiting message,
 // putting it down ends the call.
 
-#include "core/comandos.h"
-
-#include <span>
+#include <cstdint>
 
 namespace brasalia {
 
 struct Planta;
-class Plataforma;
 
 // Picture numbers of the handset button.
 inline constexpr int16_t Telefono_Colgado = 0;
@@ -20,8 +17,8 @@ inline constexpr int16_t Telefono_Marcando = 3;
 void C_Telefono_Click(Planta& p);
 
 // Telephone reset at every start and load: the handset down, no call, no cue or
-// siren pending, the queue empty and any sound stopped. A request already heard
+// siren pending, the queue empty (the caller stops any sound). A request already heard
 // (Respuesta_Pendiente, Solicitud_Pendiente, Espera_Respuesta) is still decided.
-void Inicializa_Telefono(Planta& p, Plataforma& plataforma);
+void Inicializa_Telefono(Planta& p);
 
 } // namespace brasalia

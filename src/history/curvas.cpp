@@ -1,8 +1,9 @@
 #include "history/curvas.h"
 
-#include "core/numerico.h"
-#include "core/planta.h"
-#include "core/variables.h"
+#include "base/nombres.h"
+#include "base/numerico.h"
+#include "history/variables.h"
+#include "store/planta.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,22 +70,67 @@ void Check_Barras_Click(Planta& p) {
     p.Mostrar_Barras = Booleano(p.Mostrar_Barras == 0);
 }
 
-std::span<const Comando> Comandos_Curvas() {
-    static constexpr Comando comandos[] = {
-        {"F_Curvas", "Option_Variable", Numero_Curvas, Sin_Ayuda,
-         [](Planta& p, Plataforma&, const Clic& c) { Option_Variable_Click(p, c.Indice); }},
-        {"F_Curvas", "List1", 2, Sin_Ayuda,
-         [](Planta& p, Plataforma&, const Clic& c) {
-             List1_Click(p, c.Indice, static_cast<int>(std::lround(c.Y)));
-         }},
-        {"F_Curvas", "Option_Orden", 2, Sin_Ayuda,
-         [](Planta& p, Plataforma&, const Clic& c) { Option_Orden_Click(p, c.Indice); }},
-        {"F_Curvas", "Check_Lineas", 0, Sin_Ayuda,
-         [](Planta& p, Plataforma&, const Clic&) { Check_Lineas_Click(p); }},
-        {"F_Curvas", "Check_Barras", 0, Sin_Ayuda,
-         [](Planta& p, Plataforma&, const Clic&) { Check_Barras_Click(p); }},
+namespace {
+
+void Inicio(Planta& p, Fase_Inicio fase) {
+    switch (fase) {
+    case Fase_Inicio::Transitorios:
+        for (auto& traza : p.Historico_Vacio) {
+            traza.fill(0.0f);
+        }
+        break;
+    case Fase_Inicio::Variables:
+        Inicializa_Variables(p);
+        break;
+    case Fase_Inicio::Gastos:
+        p.Curva_Seleccionada = 0;
+        p.Lista_Curvas_Visible = Lista_Alfabetica;
+        p.Orden_Alfabetico = Verdadero;
+        p.Mostrar_Barras = Verdadero;
+        p.Mostrar_Lineas = Verdadero;
+        break;
+    case Fase_Inicio::Segun_Modo: {
+        const bool acoplar = p.Modo_Inicio == 1;
+        p.Variables_Curvas = acoplar ? std::array<int16_t, 5>{1, 71, 111, 47, 22}
+                                     : std::array<int16_t, 5>{2, 21, 23, 61, 105};
+        p.Variables[var::Caudal_Agua_Circulacion].Valor = acoplar ? 100.0f : 0.0f;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+constexpr Paso<Paso_Segundo> Pasos_Segundo[] = {
+    {Paso_Segundo::Historico, Historico_variables},
+};
+
+constexpr Comando Comandos[] = {
+    {"F_Curvas", "Option_Variable", Numero_Curvas, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic& c) { Option_Variable_Click(p, c.Indice); }},
+    {"F_Curvas", "List1", 2, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic& c) {
+         List1_Click(p, c.Indice, static_cast<int>(std::lround(c.Y)));
+     }},
+    {"F_Curvas", "Option_Orden", 2, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic& c) { Option_Orden_Click(p, c.Indice); }},
+    {"F_Curvas", "Check_Lineas", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic&) { Check_Lineas_Click(p); }},
+    {"F_Curvas", "Check_Barras", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic&) { Check_Barras_Click(p); }},
+};
+
+} // namespace
+
+// The process variables and the trend screen share one state.
+template <> const Registro_Area& Registro_De<Estado_Variables>() {
+    static constexpr Registro_Area registro{
+        .Nombre = "variables",
+        .Inicio = Inicio,
+        .Segundo = Pasos_Segundo,
+        .Comandos = Comandos,
     };
-    return comandos;
+    return registro;
 }
 
 } // namespace brasalia

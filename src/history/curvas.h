@@ -2,7 +2,7 @@
 // The trend screen's controls: the five slots, the two variable lists, the list
 // order and the two display modes.
 
-#include "core/comandos.h"
+#include "base/comando.h"
 
 #include <span>
 #include <string>

@@ -1,6 +1,6 @@
 #include "sim/asignacion.h"
 
-#include "core/planta.h"
+#include "store/planta.h"
 
 #include <array>
 #include <charconv>

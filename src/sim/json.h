@@ -1,7 +1,7 @@
 #pragma once
 // A small JSON writer for the runner's state dump, driven by the store's field lists.
 
-#include "core/visita.h"
+#include "base/visita.h"
 
 #include <array>
 #include <charconv>

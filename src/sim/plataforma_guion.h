@@ -2,7 +2,7 @@
 // The platform of the headless runner and the tests: answers Yes/No boxes as told
 // and records everything the simulation asked of the outside world.
 
-#include "core/plataforma.h"
+#include "base/plataforma.h"
 
 #include <string>
 #include <vector>

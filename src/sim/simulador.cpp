@@ -1,10 +1,12 @@
 #include "sim/simulador.h"
 
-#include "core/control.h"
-#include "core/numerico.h"
-#include "core/planta.h"
+#include "alarms/sonidos.h"
+#include "base/numerico.h"
+#include "juego/comandos.h"
+#include "juego/control.h"
 #include "sim/asignacion.h"
 #include "sim/json.h"
+#include "store/planta.h"
 
 #include <chrono>
 #include <cmath>

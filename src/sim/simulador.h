@@ -2,7 +2,7 @@
 // Headless driving of the game: the four timers in simulated time, timed operator
 // actions from a script, and the state dump.
 
-#include "core/comandos.h"
+#include "base/comando.h"
 #include "sim/plataforma_guion.h"
 
 #include <cstdint>

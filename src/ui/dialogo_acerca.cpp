@@ -1,8 +1,8 @@
 #include "ui/dialogo_acerca.h"
 
 #include "ui/carpeta_datos.h"
-#include "ui/dibujos_panel.h"
-#include "ui/estilo.h"
+#include "ui/kit/estilo.h"
+#include "ui/panel/dibujos_panel.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,8 +1,9 @@
 #include "ui/menus_principales.h"
 
-#include "core/comandos.h"
-#include "core/planta.h"
-#include "ui/ejecutor_comandos.h"
+#include "base/comando.h"
+#include "juego/comandos.h"
+#include "store/planta.h"
+#include "ui/kit/ejecutor_comandos.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
 #include "ui/plataforma_qt.h"
 
-#include "ui/dialogo_ayuda.h"
-#include "ui/estilo.h"
-#include "ui/reproductor_sonidos.h"
+#include "ui/ayuda/dialogo_ayuda.h"
+#include "ui/kit/estilo.h"
+#include "ui/sonido/reproductor_sonidos.h"
 
 #include <QMessageBox>
 

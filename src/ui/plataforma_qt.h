@@ -2,7 +2,7 @@
 // The game's platform: Yes/No boxes with a title, the help box, and the clips
 // played through the sound player.
 
-#include "core/plataforma.h"
+#include "base/plataforma.h"
 
 #include <QWidget>
 

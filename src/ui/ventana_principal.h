@@ -2,7 +2,7 @@
 // The main window "Brasalia": owns the store, drives it with the four timers, and
 // hosts the top panel, the trend screen and the fourteen screens.
 
-#include "ui/ejecutor_comandos.h"
+#include "ui/kit/ejecutor_comandos.h"
 
 #include <QMainWindow>
 #include <QTimer>

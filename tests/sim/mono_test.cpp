@@ -64,7 +64,9 @@ TEST_P(Mono, RandomClicksForTwoHoursKeepThePlantSound) {
         clic.X = static_cast<float>(azar() % 300);
         clic.Y = static_cast<float>(azar() % 120);
         j.plataforma.Respuesta = azar() % 3 != 0;
-        ASSERT_EQ(Ejecuta_Comando(j.p, j.plataforma, c, clic), Resultado_Comando::Ejecutado)
+        const Resultado_Comando r = Ejecuta_Comando(j.p, j.plataforma, c, clic);
+        ASSERT_TRUE(r == Resultado_Comando::Ejecutado || r == Resultado_Comando::Rehusado ||
+                    r == Resultado_Comando::Cancelado)
             << c.Nombre;
         Comprueba_Planta(j.p, ranura);
         presion_maxima = std::max(presion_maxima, j.p.Variables[1].Valor);

@@ -1,6 +1,6 @@
 #include "sim/simulador.h"
 
-#include "core/planta.h"
+#include "store/planta.h"
 
 #include <gtest/gtest.h>
 

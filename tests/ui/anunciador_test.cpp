@@ -1,7 +1,7 @@
 #include "ayudas_ui.h"
-#include "ui/anunciador.h"
-#include "ui/estilo.h"
-#include "ui/resumen_alarmas.h"
+#include "ui/curvas/resumen_alarmas.h"
+#include "ui/kit/estilo.h"
+#include "ui/panel/anunciador.h"
 
 #include <QFontMetrics>
 

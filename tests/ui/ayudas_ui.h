@@ -2,8 +2,9 @@
 // Helpers of the widget tests: a command runner over a test game, mouse presses and
 // pixel reads.
 
+#include "juego/comandos.h"
 #include "support.h"
-#include "ui/ejecutor_comandos.h"
+#include "ui/kit/ejecutor_comandos.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,5 +1,5 @@
-#include "core/numerico.h"
-#include "ui/boton_equipo.h"
+#include "base/numerico.h"
+#include "ui/kit/boton_equipo.h"
 
 #include <gtest/gtest.h>
 

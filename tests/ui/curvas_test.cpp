@@ -1,8 +1,8 @@
 #include "ayudas_ui.h"
-#include "core/planta.h"
 #include "history/curvas.h"
-#include "ui/grafico_curvas.h"
-#include "ui/pantalla_curvas.h"
+#include "store/planta.h"
+#include "ui/curvas/grafico_curvas.h"
+#include "ui/curvas/pantalla_curvas.h"
 
 #include <QCheckBox>
 #include <QLabel>

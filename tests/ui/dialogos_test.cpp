@@ -1,8 +1,8 @@
 #include "ayudas_ui.h"
-#include "ui/botones_pantallas.h"
+#include "ui/ayuda/dialogo_ayuda.h"
+#include "ui/ayuda/imagenes_ayuda.h"
 #include "ui/dialogo_acerca.h"
-#include "ui/dialogo_ayuda.h"
-#include "ui/imagenes_ayuda.h"
+#include "ui/panel/botones_pantallas.h"
 
 #include <QLabel>
 #include <QToolButton>

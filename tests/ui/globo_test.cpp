@@ -1,7 +1,7 @@
 #include "ayudas_ui.h"
 #include "economy/mensajes.h"
-#include "ui/estilo.h"
-#include "ui/globo.h"
+#include "ui/kit/estilo.h"
+#include "ui/panel/globo.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "ui/imagenes_ayuda.h"
+#include "ui/ayuda/imagenes_ayuda.h"
 
 #include <QImage>
 

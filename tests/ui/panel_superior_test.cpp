@@ -1,10 +1,10 @@
 #include "ayudas_ui.h"
-#include "core/mini_pantallas.h"
-#include "ui/boton_panel.h"
-#include "ui/indicadores_panel.h"
-#include "ui/mimico.h"
-#include "ui/mini_pantalla.h"
-#include "ui/panel_superior.h"
+#include "juego/mini_pantallas.h"
+#include "ui/kit/mimico.h"
+#include "ui/panel/boton_panel.h"
+#include "ui/panel/indicadores_panel.h"
+#include "ui/panel/mini_pantalla.h"
+#include "ui/panel/panel_superior.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 #include "ayudas_ui.h"
-#include "core/numerico.h"
-#include "ui/boton_equipo.h"
-#include "ui/disposicion_combustibles.h"
-#include "ui/fondo_combustibles.h"
-#include "ui/mimico.h"
-#include "ui/pantalla_combustibles.h"
+#include "base/numerico.h"
+#include "juego/comandos.h"
+#include "ui/kit/boton_equipo.h"
+#include "ui/kit/mimico.h"
+#include "ui/pantallas/combustibles/disposicion_combustibles.h"
+#include "ui/pantallas/combustibles/fondo_combustibles.h"
+#include "ui/pantallas/combustibles/pantalla_combustibles.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "ui/reproductor_sonidos.h"
+#include "ui/sonido/reproductor_sonidos.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

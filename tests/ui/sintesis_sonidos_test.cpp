@@ -1,4 +1,4 @@
-#include "ui/sintesis_sonidos.h"
+#include "ui/sonido/sintesis_sonidos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,73 @@
+#include "history/variables.h"
+
+#include "base/numerico.h"
+#include "store/planta.h"
+
+#include <algorithm>
+
+namespace brasalia {
+
+void Inicializa_Variables(Planta& p) {
+    for (int n = 0; n < Numero_Variables; ++n) {
+        const auto& c = Catalogo_Variables[n];
+        auto& v = p.Variables[n];
+        v.Valor = p.Modo_Inicio == 0 ? c.Inicio_0 : c.Inicio_1;
+        v.Nombre = c.Nombre;
+        v.Minimo = c.Minimo;
+        v.Maximo = c.Maximo;
+        v.Unidades = c.Unidades;
+    }
+    // The trend lists are filled from the catalogue by the screen itself; the flag
+    // only records that it happened once in this run.
+    p.Listas_Curvas_Llenas = Verdadero;
+    Borrar_historico(p);
+}
+
+void Borrar_historico(Planta& p) {
+    for (auto& v : p.Variables) {
+        std::fill(v.Historico.begin() + 1, v.Historico.end(), 0.0f);
+    }
+}
+
+void Historico_variables(Planta& p) {
+    for (int n = 0; n < Numero_Variables; ++n) {
+        auto& h = p.Variables[n].Historico;
+        std::copy(h.begin() + 2, h.end(), h.begin() + 1);
+        h[Muestras_Historico] = p.Variables[n].Valor;
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto& h = p.Historico_Vacio[i];
+        std::copy(h.begin() + 2, h.end(), h.begin() + 1);
+        h[Muestras_Historico] = p.Variables[80 + i].Valor;
+    }
+}
+
+Escala Escala_Variable(const Variable_Proceso& v) {
+    if (v.Minimo != 0) {
+        return Escala::Centrada;
+    }
+    if (v.Maximo != 0) {
+        return Escala::Hasta_Maximo;
+    }
+    return Escala::Porcentaje;
+}
+
+std::string Etiqueta_Valor(const Variable_Proceso& v) {
+    std::string s = Formato(v.Valor, "00.00");
+    if (v.Unidades.empty()) {
+        s += " %";
+    } else {
+        s += ' ';
+        s += v.Unidades;
+    }
+    return s;
+}
+
+std::string Texto_Item_Curva(int n, std::string_view nombre) {
+    std::string s(nombre);
+    s += "...";
+    s += Formato(n, "000");
+    return s;
+}
+
+} // namespace brasalia

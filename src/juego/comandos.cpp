@@ -1,0 +1,107 @@
+#include "juego/comandos.h"
+
+#include "base/plataforma.h"
+#include "store/planta.h"
+
+namespace brasalia {
+
+const Tabla_Comandos& Tabla_Comandos::Juego() {
+    static const Tabla_Comandos tabla = [] {
+        std::vector<Comando> todos;
+        for (const Registro_Area* area : Planta::Registros()) {
+            todos.insert(todos.end(), area->Comandos.begin(), area->Comandos.end());
+        }
+        return Tabla_Comandos(std::move(todos));
+    }();
+    return tabla;
+}
+
+const Comando* Tabla_Comandos::Busca(std::string_view nombre, std::string* error) const {
+    std::string_view pantalla;
+    if (const auto punto = nombre.find('.'); punto != std::string_view::npos) {
+        pantalla = nombre.substr(0, punto);
+        nombre = nombre.substr(punto + 1);
+    }
+    const Comando* hallado = nullptr;
+    int coincidencias = 0;
+    for (const Comando& c : comandos_) {
+        if (c.Nombre == nombre && (pantalla.empty() || c.Pantalla == pantalla)) {
+            hallado = &c;
+            ++coincidencias;
+        }
+    }
+    if (coincidencias == 1) {
+        return hallado;
+    }
+    if (error != nullptr) {
+        *error = coincidencias == 0 ? "unknown control '" + std::string(nombre) + "'"
+                                    : "control '" + std::string(nombre) +
+                                          "' is on several screens; name it as Screen.Control";
+    }
+    return nullptr;
+}
+
+namespace {
+
+Permiso Regla(const Planta& p, const Comando& comando, const Clic& clic) {
+    return comando.Permiso != nullptr ? comando.Permiso(p, clic) : Permitir;
+}
+
+std::optional<Confirmacion> Pregunta(const Planta& p, const Comando& comando, const Clic& clic) {
+    return comando.Pregunta != nullptr ? comando.Pregunta(p, clic) : std::nullopt;
+}
+
+} // namespace
+
+Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, const Comando& comando,
+                                  const Clic& clic, std::string_view* motivo) {
+    const bool indice_valido = comando.Elementos == 0
+                                   ? clic.Indice == 0
+                                   : clic.Indice >= 0 && clic.Indice < comando.Elementos;
+    if (!indice_valido) {
+        return Resultado_Comando::Indice_Invalido;
+    }
+    if (p.Modo_Ayuda != 0 && comando.Ayuda == Inactivo_En_Ayuda) {
+        return Resultado_Comando::Ignorado_En_Ayuda;
+    }
+    if (p.Modo_Ayuda != 0 && comando.Ayuda != Sin_Ayuda) {
+        plataforma.Muestra_Ayuda(comando.Ayuda);
+        return Resultado_Comando::Ayuda_Mostrada;
+    }
+    const Permiso permiso = Regla(p, comando, clic);
+    if (!permiso.Permitido) {
+        if (motivo != nullptr) {
+            *motivo = permiso.Motivo;
+        }
+        return Resultado_Comando::Rehusado;
+    }
+    if (const auto pregunta = Pregunta(p, comando, clic)) {
+        if (!plataforma.Pregunta(pregunta->Titulo, pregunta->Texto)) {
+            return Resultado_Comando::Cancelado;
+        }
+        // The box does not stop the plant: act only if the same question still stands.
+        if (!Regla(p, comando, clic).Permitido || Pregunta(p, comando, clic) != pregunta) {
+            return Resultado_Comando::Cancelado;
+        }
+    }
+    comando.Accion(p, plataforma, clic);
+    return Resultado_Comando::Ejecutado;
+}
+
+Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, std::string_view nombre,
+                                  const Clic& clic, std::string* error) {
+    const Comando* c = Tabla_Comandos::Juego().Busca(nombre, error);
+    if (c == nullptr) {
+        return Resultado_Comando::Desconocido;
+    }
+    const auto r = Ejecuta_Comando(p, plataforma, *c, clic);
+    if (r == Resultado_Comando::Indice_Invalido && error != nullptr) {
+        *error = "index " + std::to_string(clic.Indice) + " out of range for '" +
+                 std::string(c->Nombre) + "'" +
+                 (c->Elementos == 0 ? std::string(" (not an array)")
+                                    : " (0.." + std::to_string(c->Elementos - 1) + ")");
+    }
+    return r;
+}
+
+} // namespace brasalia

@@ -1,0 +1,285 @@
+#include "juego/control.h"
+
+#include "base/plataforma.h"
+#include "economy/llamadas.h"
+#include "juego/inicializar.h"
+#include "juego/pantallas.h"
+#include "plant/comun/kit.h"
+#include "store/planta.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace brasalia {
+
+namespace {
+
+// Every part's steps at one kind of place, in place order and, within a place, in
+// the store's list order. Built once: the list is fixed at compile time.
+template <class Lugar> std::vector<void (*)(Planta&)> Ordena_Pasos() {
+    struct Entrada {
+        Lugar donde;
+        size_t orden;
+        void (*funcion)(Planta&);
+    };
+    std::vector<Entrada> entradas;
+    for (const Registro_Area* area : Planta::Registros()) {
+        std::span<const Paso<Lugar>> pasos;
+        if constexpr (std::is_same_v<Lugar, Paso_Tick>) {
+            pasos = area->Tick;
+        } else {
+            pasos = area->Segundo;
+        }
+        for (const auto& paso : pasos) {
+            entradas.push_back({paso.Donde, entradas.size(), paso.Funcion});
+        }
+    }
+    std::stable_sort(entradas.begin(), entradas.end(),
+                     [](const Entrada& a, const Entrada& b) { return a.donde < b.donde; });
+    std::vector<void (*)(Planta&)> funciones;
+    for (const Entrada& e : entradas) {
+        funciones.push_back(e.funcion);
+    }
+    return funciones;
+}
+
+// The clock wrap past 999999 hours also forgets every alarm's count and stamp.
+void Reinicia_Contadores_Alarmas(Planta& p) {
+    for (int n = 1; n <= Numero_Alarmas; ++n) {
+        auto& a = p.Alarmas[n];
+        a.Veces = 0;
+        a.Horas = 0;
+        a.Minutos = 0;
+        a.Segundos = 0;
+    }
+}
+
+void Avanza_Reloj(Planta& p) {
+    auto& r = p.Reloj;
+    r.segundos += 1;
+    if (r.segundos < 60) {
+        return;
+    }
+    r.segundos = 0;
+    p.Gasto_Personal += 2;
+    r.minutos += 1;
+    if (r.minutos >= 60) {
+        r.minutos = 0;
+        r.horas += 1;
+        if (r.horas > 999999) {
+            r.horas = 0;
+            Reinicia_Contadores_Alarmas(p);
+        }
+    }
+}
+
+void Rota_Mini(Planta& p) {
+    if (p.Reloj.segundos % 2 != 0) {
+        return;
+    }
+    if (p.Rotar_Mini != 0) {
+        p.Cuenta_Mini += 1;
+        if (p.Cuenta_Mini > 9) {
+            p.Cuenta_Mini = 0;
+        }
+    } else {
+        p.Cuenta_Mini = 0;
+    }
+}
+
+void Parpadea(Planta& p) {
+    p.Parpadeo = Invierte(p.Parpadeo);
+    p.Cuenta_Parpadeo += 1;
+    if (p.Cuenta_Parpadeo >= 10) {
+        p.Cuenta_Parpadeo = 0;
+    }
+}
+
+void Boton_Ayuda(Planta& p) {
+    p.C_Ayuda_En_Rojo = Booleano(p.Modo_Ayuda != 0 && p.Parpadeo == 0);
+}
+
+void Parpadea_Lento(Planta& p) {
+    p.Cuenta_Parpadeo_Lento += 1;
+    if (p.Cuenta_Parpadeo_Lento >= 9) {
+        p.Cuenta_Parpadeo_Lento = 0;
+        p.Parpadeo_Lento = Invierte(p.Parpadeo_Lento);
+    }
+}
+
+void Letrero_Disparo(Planta& p) {
+    p.LDisparo_Visible = Booleano(p.Sirena_Valvulas != 0 && p.Parpadeo != 0);
+}
+
+void Inicio(Planta& p, Fase_Inicio fase) {
+    switch (fase) {
+    case Fase_Inicio::Marcha:
+        p.Reloj = Reloj_Juego{};
+        p.Modo_Ayuda = Falso;
+        p.Timer_Pausa_Activo = Falso;
+        p.Rotar_Mini = Falso;
+        p.Cuenta_Mini = 0;
+        p.Mini_Fija = Falso;
+        break;
+    case Fase_Inicio::Transitorios:
+        p.Cuenta_Parpadeo_Lento = 0;
+        p.Parpadeo_Lento = Falso;
+        break;
+    case Fase_Inicio::Constantes:
+        Ine_Lenta_Click(p);
+        break;
+    case Fase_Inicio::Final:
+        Op_Pantallas_Click(p, 0); // the boiler screen, with its alarm page
+        p.Transcurrir_Activo = Verdadero;
+        p.Timer_Historico_Activo = Verdadero;
+        p.Menu_para_Marcado = Falso;
+        break;
+    default:
+        break;
+    }
+}
+
+constexpr Paso<Paso_Segundo> Pasos_Segundo[] = {
+    {Paso_Segundo::Reloj, Avanza_Reloj},
+    {Paso_Segundo::Mini, Rota_Mini},
+    {Paso_Segundo::Parpadeo, Parpadea},
+    {Paso_Segundo::Ayuda, Boton_Ayuda},
+    {Paso_Segundo::Parpadeo_Lento, Parpadea_Lento},
+    {Paso_Segundo::Letrero_Disparo, Letrero_Disparo},
+};
+
+constexpr Comando Comandos[] = {
+    {"", "Empezar_0", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma& pl, const Clic&) { Empezar(p, pl, 0); }},
+    {"", "Empezar_1", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma& pl, const Clic&) { Empezar(p, pl, 1); }},
+    {"", "Menu_para", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic&) { Menu_para_Click(p); }},
+    {"", "Ine_Lenta", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic&) { Ine_Lenta_Click(p); }},
+    {"", "Ine_Rapida", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic&) { Ine_Rapida_Click(p); }},
+    {"", "Menu_Verde", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma& pl, const Clic&) { Menu_Verde_Click(p, pl); }},
+    {"", "Menu_Rojo", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma& pl, const Clic&) { Menu_Rojo_Click(p, pl); }},
+    {"", "C_Ayuda", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic&) { p.Modo_Ayuda = Invierte(p.Modo_Ayuda); }},
+    {"", "Op_Pantallas", Numero_Pantallas, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic& c) { Op_Pantallas_Click(p, c.Indice); }},
+};
+
+} // namespace
+
+template <> const Registro_Area& Registro_De<Estado_Control>() {
+    static constexpr Registro_Area registro{
+        .Nombre = "control",
+        .Inicio = Inicio,
+        .Segundo = Pasos_Segundo,
+        .Comandos = Comandos,
+    };
+    return registro;
+}
+
+void Inicializa_Tiempos(Planta& p) {
+    p.Pasos_Por_Segundo = 10;
+    p.Paso_Inercia = p.Factor_Inercia / 10.0f;
+    p.Periodo_Demanda = CInt(600.0 / static_cast<double>(p.Factor_Inercia) * 10.0);
+}
+
+void Arranca_Programa(Planta& p, Plataforma& plataforma, uint64_t semilla) {
+    p.Azar.Siembra(semilla);
+    Ine_Lenta_Click(p);
+    p.Menu_Rojo_Marcado = Falso;
+    p.Menu_Verde_Marcado = Verdadero;
+    p.Color_Marcha = Color_Verde;
+    p.Color_Paro = Color_Rojo;
+    Inicializar(p, plataforma);
+    Recibe_Llamada(p, 350); // the welcome
+}
+
+void Transcurrir_Timer(Planta& p, Plataforma& /*plataforma*/) {
+    static const auto pasos = Ordena_Pasos<Paso_Tick>();
+    for (auto paso : pasos) {
+        paso(p);
+    }
+}
+
+void Timer_Historico_Timer(Planta& p, Plataforma& /*plataforma*/) {
+    static const auto pasos = Ordena_Pasos<Paso_Segundo>();
+    for (auto paso : pasos) {
+        paso(p);
+    }
+}
+
+void Timer_Pausa_Timer(Planta& p) {
+    p.L_Pausa_Visible = Invierte(p.L_Pausa_Visible);
+}
+
+void Pausa(Planta& p) {
+    p.Menu_para_Marcado = Verdadero;
+    p.Transcurrir_Activo = Falso;
+    p.Timer_Historico_Activo = Falso;
+    p.L_Pausa_Visible = Verdadero;
+    p.Timer_Pausa_Activo = Verdadero;
+}
+
+void Reanuda(Planta& p) {
+    p.Menu_para_Marcado = Falso;
+    p.Transcurrir_Activo = Verdadero;
+    p.Timer_Historico_Activo = Verdadero;
+    p.L_Pausa_Visible = Falso;
+    p.Timer_Pausa_Activo = Falso;
+}
+
+void Menu_para_Click(Planta& p) {
+    if (p.Analizando_Disparo == 0 && p.Menu_para_Marcado != 0) {
+        Reanuda(p);
+    } else {
+        Pausa(p);
+    }
+}
+
+void Empezar(Planta& p, Plataforma& plataforma, uint8_t modo) {
+    p.Analizando_Disparo = Falso;
+    p.Timer_Historico_Activo = Falso;
+    p.Transcurrir_Activo = Falso;
+    p.L_Pausa_Visible = Falso;
+    p.Timer_Pausa_Activo = Falso;
+    p.Modo_Inicio = modo;
+    Ine_Lenta_Click(p);
+    Inicializar(p, plataforma);
+}
+
+void Ine_Lenta_Click(Planta& p) {
+    p.Ine_Lenta_Marcado = Verdadero;
+    p.Ine_Rapida_Marcado = Falso;
+    p.Factor_Inercia = 0.25f;
+    Inicializa_Tiempos(p);
+}
+
+void Ine_Rapida_Click(Planta& p) {
+    p.Ine_Rapida_Marcado = Verdadero;
+    p.Ine_Lenta_Marcado = Falso;
+    p.Factor_Inercia = 0.5f;
+    Inicializa_Tiempos(p);
+}
+
+void Menu_Verde_Click(Planta& p, Plataforma& plataforma) {
+    p.Menu_Verde_Marcado = Verdadero;
+    p.Menu_Rojo_Marcado = Falso;
+    p.Color_Marcha = Color_Verde;
+    p.Color_Paro = Color_Rojo;
+    Inicializar(p, plataforma);
+}
+
+void Menu_Rojo_Click(Planta& p, Plataforma& plataforma) {
+    p.Menu_Rojo_Marcado = Verdadero;
+    p.Menu_Verde_Marcado = Falso;
+    p.Color_Marcha = Color_Rojo;
+    p.Color_Paro = Color_Verde;
+    Inicializar(p, plataforma);
+}
+
+} // namespace brasalia

@@ -1,0 +1,35 @@
+#pragma once
+// Run control: the simulated clock, the tick and one-second sequences, pause,
+// inertia, start modes, running colour, and the window-level state they drive.
+
+#include "juego/estado_control.h"
+
+#include <cstdint>
+
+namespace brasalia {
+
+struct Planta;
+class Plataforma;
+
+// Program start: seeds the generator, slow inertia, green running colour, a new
+// game in Modo_Inicio, then the welcome call.
+void Arranca_Programa(Planta& p, Plataforma& plataforma, uint64_t semilla);
+
+void Inicializa_Tiempos(Planta& p);
+void Transcurrir_Timer(Planta& p, Plataforma& plataforma);     // one 100 ms tick
+void Timer_Historico_Timer(Planta& p, Plataforma& plataforma); // one-second sequence
+void Timer_Pausa_Timer(Planta& p);                             // "EN PAUSA" blink
+
+void Empezar(Planta& p, Plataforma& plataforma, uint8_t modo);
+void Menu_para_Click(Planta& p);
+void Ine_Lenta_Click(Planta& p);
+void Ine_Rapida_Click(Planta& p);
+void Menu_Verde_Click(Planta& p, Plataforma& plataforma);
+void Menu_Rojo_Click(Planta& p, Plataforma& plataforma);
+
+// Pauses as the trip analysis does: menu checked, timers stopped, "EN PAUSA" blinking.
+void Pausa(Planta& p);
+// Resumes, unless a trip record is being analysed.
+void Reanuda(Planta& p);
+
+} // namespace brasalia

@@ -1,0 +1,31 @@
+#pragma once
+// Fuel-oil and gas-oil supply: tanks, pumps, fuel-oil heater, filters, pressure valve
+// and the delivery trucks that refill the tanks.
+
+#include "plant/combustibles/estado_combustibles.h"
+#include "plant/comun/entregas.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace brasalia {
+
+struct Planta;
+struct Comando;
+
+// Boiler step, in the order Simula_Caldera calls them.
+void Simula_Calentamiento_Fuel(Planta& p);        // fuel-oil heater
+void Simula_Bombas_Combustible(Planta& p, int i); // gas-oil pump, fuel-oil pump and filter i
+void Simula_Presion_Fuel(Planta& p);              // pressure valve; alarms 37, 109, 110
+void Simula_Tanques_Combustible(Planta& p);       // tanks, trucks, variables 93 and 94
+void Simula_Aviso_Transporte(Planta& p);          // alarm 71: a transport waits
+
+// The trucks, for the telephone's orders: Inicia_Entrega(Entrega_Fuel(p),
+// Perfil_Entrega_Fuel, p.Espera_Camion) starts a fuel-oil delivery.
+inline constexpr Perfil_Entrega Perfil_Entrega_Fuel{-100, 1, 35, 0.04001, 53};
+inline constexpr Perfil_Entrega Perfil_Entrega_Gasoil{550, -1, 424, 0.1001, 54};
+Camion_Entrega Entrega_Fuel(Planta& p);
+Camion_Entrega Entrega_Gasoil(Planta& p);
+
+} // namespace brasalia

@@ -1,0 +1,162 @@
+#include "plant/comun/equipo.h"
+
+#include "alarms/alarmas.h"
+#include "alarms/partes.h"
+#include "base/nombres.h"
+#include "base/numerico.h"
+#include "economy/llamadas.h"
+#include "plant/comun/kit.h"
+#include "store/planta.h"
+
+#include <algorithm>
+#include <string>
+
+namespace brasalia {
+
+namespace {
+
+std::string Texto_Unidad(std::string_view texto, int i) {
+    std::string s(texto);
+    s += std::to_string(i + 1);
+    return s;
+}
+
+float* Variable_Vibracion(Planta& p, const Perfil_Equipo& perfil, int i) {
+    if (perfil.Variable_Vibracion < 0) {
+        return nullptr;
+    }
+    const int n = perfil.Variable_Vibracion + i;
+    return n < Numero_Variables ? &p.Variables[n].Valor : nullptr;
+}
+
+} // namespace
+
+int32_t Valor_Base(const Planta& p, Base_Tiempo base) {
+    switch (base) {
+    case Base_Tiempo::Reparacion:
+        return p.Reparacion_Base;
+    case Base_Tiempo::Corta_0:
+        return p.Reparacion_Corta[0];
+    case Base_Tiempo::Corta_1:
+        return p.Reparacion_Corta[1];
+    case Base_Tiempo::Vida:
+        return p.Vida_Base;
+    }
+    return p.Reparacion_Base;
+}
+
+int32_t Nueva_Vida(Planta& p) {
+    return Sorteo(p, p.Vida_Base);
+}
+
+int32_t Nueva_Reparacion(Planta& p, Base_Tiempo base) {
+    return Sorteo(p, Valor_Base(p, base));
+}
+
+void Temperatura_Motor(Planta& p, Equipo& e) {
+    if (Alarma_Activa(p, alarma::Sin_Bomba_Refrig_Auxiliar)) {
+        e.Temperatura += p.Paso_Inercia;
+    } else {
+        e.Temperatura = p.Variables[var::Temperatura_Agua_Refrig_Aux].Valor;
+    }
+}
+
+bool Cuenta_Reparacion(Equipo& e) {
+    if (e.Reparacion <= 0) {
+        return false;
+    }
+    e.Reparacion -= 1;
+    if (e.Reparacion >= 1) {
+        return false;
+    }
+    e.Reparacion = 0;
+    return true;
+}
+
+bool Vibra_Equipo(Planta& p, Equipo& e, float& variable) {
+    if (e.Vida < int32_t{p.Pasos_Por_Segundo} * 1200) {
+        const double resto = 1200.0 - static_cast<double>(e.Vida) / p.Pasos_Por_Segundo;
+        variable = CSng(resto / 12.0);
+        const int16_t k = CInt(resto / 80.0);
+        const bool menos = Int(p.Rnd() * 10.0f) >= 5;
+        const float salto = Int(p.Rnd() * static_cast<float>(k));
+        e.Vibracion = menos ? 50.0f - salto : 50.0f + salto;
+        return true;
+    }
+    e.Vibracion = 50;
+    return false;
+}
+
+void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
+    float* vibracion = Variable_Vibracion(p, perfil, i);
+    if (e.Marcha != 0) {
+        p.Coste_Consumo_Auxiliar += Coste_Por_Tick(p, perfil.Coste);
+        if (perfil.Temperatura_Motor) {
+            Temperatura_Motor(p, e);
+        }
+        if (vibracion != nullptr) {
+            Vibra_Equipo(p, e, *vibracion);
+        }
+        e.Vida -= 1;
+        if (e.Vida < 0 || (perfil.Temperatura_Motor && e.Temperatura > 75)) {
+            e.Vida = Nueva_Vida(p);
+            e.Reparacion = Nueva_Reparacion(p, perfil.Reparacion_Averia);
+            e.Marcha = Falso;
+            Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Averia + i));
+            Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, i), false, e.Reparacion);
+        }
+        return;
+    }
+    e.Vibracion = 0;
+    if (vibracion != nullptr) {
+        *vibracion = 0;
+    }
+    if (Cuenta_Reparacion(e)) {
+        Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Reparada + i));
+        Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparada, i), true, 0);
+    }
+}
+
+bool Arranca_Equipo(std::span<Equipo> unidades, int i) {
+    Equipo& e = unidades[i];
+    if (e.Reparacion > 0) {
+        return false;
+    }
+    e.Marcha = Verdadero;
+    e.Preferida = Verdadero;
+    // Units come in pairs (0-1, 2-3, ...): the partner is the other of the pair.
+    const size_t pareja = static_cast<size_t>(i) ^ 1u;
+    if (pareja < unidades.size()) {
+        unidades[pareja].Preferida = Falso;
+    }
+    return true;
+}
+
+void Para_Equipo(Equipo& e) {
+    e.Marcha = Falso;
+}
+
+void Ordena_Reparacion(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
+    e.Vida = Nueva_Vida(p);
+    const float* vibracion = Variable_Vibracion(p, perfil, i);
+    const double a = std::max(vibracion != nullptr ? *vibracion / 50.0 : 0.0, 1.0);
+    const int32_t r = Nueva_Reparacion(p, perfil.Reparacion_Orden);
+    e.Reparacion = CLng(Int(r / a));
+    e.Marcha = Falso;
+    Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Averia + i));
+    Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, i), false, e.Reparacion);
+}
+
+void Equipo_Nuevo(Planta& p, Equipo& e) {
+    e.Vida = Nueva_Vida(p);
+    e.Reparacion = 0;
+}
+
+void Arranque_Segun_Modo(std::span<Equipo> unidades, bool primera) {
+    for (size_t i = 0; i < unidades.size(); ++i) {
+        unidades[i].Marcha = Booleano(primera && i == 0);
+        unidades[i].Preferida = Booleano(primera && i == 0);
+    }
+}
+
+} // namespace brasalia

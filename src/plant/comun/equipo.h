@@ -1,0 +1,128 @@
+#pragma once
+// The standard life cycle of an equipment unit, in one place for every area: running
+// cost, motor temperature, vibration, wear, failure, repair countdown and the
+// operator's start, stop and repair orders. An area only supplies its numbers.
+
+#include "base/comando.h"
+#include "base/registros.h"
+#include "economy/cuentas.h"
+#include "store/planta.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <tuple>
+
+namespace brasalia {
+
+enum class Base_Tiempo : uint8_t { Reparacion, Corta_0, Corta_1, Vida };
+
+// What an area names for one array of units; unit i (0-based) uses the message
+// numbers plus i and its texts followed by i + 1.
+struct Perfil_Equipo {
+    std::string_view Texto_Reparando; // "REPARANDO BOMBA DE FUEL "
+    std::string_view Texto_Reparada;  // "REPARADA BOMBA DE FUEL "
+    int16_t Mensaje_Averia = 0;       // also queued by an ordered repair
+    int16_t Mensaje_Reparada = 0;
+    Clase_Coste Coste = Clase_Coste::Aux_5;
+    int16_t Variable_Vibracion = -1; // first unit's vibration variable; -1: none
+    bool Temperatura_Motor = false;  // motor temperature modelled; fails above 75
+    Base_Tiempo Reparacion_Averia = Base_Tiempo::Reparacion; // repair drawn at a failure
+    Base_Tiempo Reparacion_Orden = Base_Tiempo::Reparacion;  // operator-ordered repair
+    // Confirmation boxes; an empty stop question stops at once, an empty repair
+    // question means the area offers no operator repair.
+    std::string_view Titulo_Parar;
+    std::string_view Pregunta_Parar;
+    std::string_view Titulo_Reparar;
+    std::string_view Pregunta_Reparar;
+};
+
+class Plataforma;
+
+int32_t Valor_Base(const Planta& p, Base_Tiempo base);
+int32_t Nueva_Vida(Planta& p);                         // Int(Rnd x Vida_Base) + Vida_Base
+int32_t Nueva_Reparacion(Planta& p, Base_Tiempo base); // Int(Rnd x B) + B
+
+// Motor temperature of a running unit: it climbs by the inertia step while no
+// auxiliary cooling pump runs (alarm 85), else it follows the auxiliary cooling water.
+void Temperatura_Motor(Planta& p, Equipo& e);
+// A stopped unit's repair counts down; true in the tick it ends (left at 0).
+bool Cuenta_Reparacion(Equipo& e);
+
+// Vibration of a running unit: over its last 1200 seconds of life the variable climbs
+// to 100 and the needle jitters about 50; before that the needle shows 50 and the
+// variable keeps its value. True when the variable was written.
+bool Vibra_Equipo(Planta& p, Equipo& e, float& variable);
+
+// One tick of unit i of an array.
+void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i);
+
+// Operator orders; a unit under repair ignores them all.
+bool Arranca_Equipo(std::span<Equipo> unidades, int i); // sets Preferida, clears the partner's
+void Para_Equipo(Equipo& e);
+void Ordena_Reparacion(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i);
+
+// A new game: a new life, no repair.
+void Equipo_Nuevo(Planta& p, Equipo& e);
+// Mode-dependent start: unit 0 of the pair runs and is preferred when `primera` is set,
+// every other unit is stopped.
+void Arranque_Segun_Modo(std::span<Equipo> unidades, bool primera);
+
+// An extra rule an area puts on its unit buttons (boiler tripped, no fan running...).
+using Permiso_Unidad = Permiso (*)(const Planta&, int i);
+
+// The standard equipment button as a command: left starts a stopped unit, or stops a
+// running one after the stop question; right orders a repair after its question. A
+// unit under repair refuses every click. Unidades is the member array of the area's
+// state, for example &Estado_Combustibles::Bombas_Fuel.
+template <auto Unidades, const Perfil_Equipo& Perfil, Permiso_Unidad Extra = nullptr>
+struct Boton_Equipo {
+    static const Equipo& Unidad(const Planta& p, const Clic& c) { return (p.*Unidades)[c.Indice]; }
+
+    static Permiso Permiso_Clic(const Planta& p, const Clic& c) {
+        if (Unidad(p, c).Reparacion > 0) {
+            return Rehusar("EN REPARACION");
+        }
+        if (c.Boton_Raton == Boton::Derecho && Perfil.Pregunta_Reparar.empty()) {
+            return Rehusar();
+        }
+        if constexpr (Extra != nullptr) {
+            return Extra(p, c.Indice);
+        }
+        return Permitir;
+    }
+
+    static std::optional<Confirmacion> Pregunta(const Planta& p, const Clic& c) {
+        if (c.Boton_Raton == Boton::Derecho) {
+            return Confirmacion{Perfil.Titulo_Reparar, Perfil.Pregunta_Reparar};
+        }
+        if (Unidad(p, c).Marcha != 0 && !Perfil.Pregunta_Parar.empty()) {
+            return Confirmacion{Perfil.Titulo_Parar, Perfil.Pregunta_Parar};
+        }
+        return std::nullopt;
+    }
+
+    static void Accion(Planta& p, Plataforma&, const Clic& c) {
+        auto& unidades = p.*Unidades;
+        Equipo& e = unidades[c.Indice];
+        if (c.Boton_Raton == Boton::Derecho) {
+            Ordena_Reparacion(p, e, Perfil, c.Indice);
+        } else if (e.Marcha == 0) {
+            Arranca_Equipo(unidades, c.Indice);
+        } else {
+            Para_Equipo(e);
+        }
+    }
+
+    static constexpr int16_t Elementos =
+        std::tuple_size_v<std::remove_cvref_t<decltype(std::declval<Planta&>().*Unidades)>>;
+
+    static constexpr Comando Crea(std::string_view pantalla, std::string_view nombre,
+                                  int16_t ayuda) {
+        return {pantalla, nombre, Elementos, ayuda, Accion, Permiso_Clic, Pregunta};
+    }
+};
+
+} // namespace brasalia

@@ -1,0 +1,77 @@
+#include "plant/comun/filtro.h"
+
+#include "alarms/partes.h"
+#include "base/area.h"
+#include "base/numerico.h"
+#include "economy/llamadas.h"
+#include "store/planta.h"
+
+#include <algorithm>
+#include <string>
+
+namespace brasalia {
+
+namespace {
+
+std::string Texto_Filtro(std::string_view texto, int i) {
+    std::string s(texto);
+    s += std::to_string(i + 1);
+    return s;
+}
+
+} // namespace
+
+int32_t Nueva_Capacidad(Planta& p, int32_t vida) {
+    return CLng(Int(static_cast<double>(p.Rnd()) * vida) + vida);
+}
+
+void Filtro_Nuevo(Planta& p, Filtro& f, int32_t vida, bool en_servicio) {
+    f.Capacidad = Nueva_Capacidad(p, vida);
+    f.Restante = f.Capacidad;
+    f.Limpiando = Falso;
+    f.En_Servicio = Booleano(en_servicio);
+}
+
+float Suciedad_Filtro(const Filtro& f) {
+    // A filter never given a life reads as fully clogged rather than dividing by 0.
+    if (f.Capacidad <= 0) {
+        return 100.0f;
+    }
+    return CSng(100.0 - static_cast<double>(f.Restante) * 100.0 / f.Capacidad);
+}
+
+std::optional<float> Ciclo_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& perfil, int i) {
+    if (f.En_Servicio != 0) {
+        f.Restante = std::max(f.Restante - 1, int32_t{0});
+        return Suciedad_Filtro(f);
+    }
+    if (f.Restante < f.Capacidad) {
+        if (f.Limpiando == 0) {
+            Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Limpiando + i));
+            Anota_Parte(p, Texto_Filtro(perfil.Texto_Limpiando, i), false, 0);
+        }
+        f.Limpiando = Verdadero;
+        f.Restante = Satura32(int64_t{f.Restante} + p.Paso_Limpieza);
+        if (f.Restante >= f.Capacidad) {
+            f.Capacidad = Nueva_Capacidad(p, p.Vida_Filtro);
+            f.Restante = f.Capacidad;
+        }
+    } else if (f.Limpiando != 0) {
+        f.Limpiando = Falso;
+        Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Limpio + i));
+        Anota_Parte(p, Texto_Filtro(perfil.Texto_Limpio, i), true, 0);
+    }
+    return std::nullopt;
+}
+
+bool Boton_Filtro(std::span<Filtro> filtros, int i) {
+    if (i < 0 || static_cast<size_t>(i) >= filtros.size() || filtros[i].Limpiando != 0) {
+        return false;
+    }
+    for (size_t k = 0; k < filtros.size(); ++k) {
+        filtros[k].En_Servicio = Booleano(k == static_cast<size_t>(i));
+    }
+    return true;
+}
+
+} // namespace brasalia

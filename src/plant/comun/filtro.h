@@ -1,0 +1,44 @@
+#pragma once
+// The switchable filters (fuel-oil filters, coolers, oil and water filters): one of a
+// pair is in service and clogs tick by tick; the other, when dirty, is cleaned by
+// Paso_Limpieza ticks of service per tick and then gets a new life.
+
+#include "base/registros.h"
+#include "base/visita.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace brasalia {
+
+struct Planta;
+
+// What an area names for one array of filters; filter i (0-based) uses the message
+// numbers plus i and its texts followed by i + 1.
+struct Perfil_Filtro {
+    std::string_view Texto_Limpiando{}; // "LIMPIANDO FILTRO DE FUEL "
+    std::string_view Texto_Limpio{};    // "LIMPIO FILTRO DE FUEL "
+    int16_t Mensaje_Limpiando = 0;
+    int16_t Mensaje_Limpio = 0;
+};
+
+// Int(Rnd x vida) + vida.
+int32_t Nueva_Capacidad(Planta& p, int32_t vida);
+
+// A clean filter of a new game: Restante = Capacidad, not cleaning, in service or not.
+void Filtro_Nuevo(Planta& p, Filtro& f, int32_t vida, bool en_servicio);
+
+// Clogging 0..100 %: 100 - Restante x 100 / Capacidad.
+float Suciedad_Filtro(const Filtro& f);
+
+// One tick of filter i. In service it clogs and the result is its clogging %; out of
+// service it is cleaned when dirty (nothing is returned).
+std::optional<float> Ciclo_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& perfil, int i);
+
+// The filter button: ignored while filter i is cleaning; otherwise filter i goes
+// into service and the others of the set out. True when it acted.
+bool Boton_Filtro(std::span<Filtro> filtros, int i);
+
+} // namespace brasalia

@@ -1,0 +1,35 @@
+#include "plant/comun/kit.h"
+
+#include "alarms/alarmas.h"
+#include "store/planta.h"
+
+namespace brasalia {
+
+int32_t Sorteo(Planta& p, int32_t base) {
+    return CLng(Int(static_cast<double>(p.Rnd()) * base) + base);
+}
+
+void Alarma_Si(Planta& p, int16_t n, bool condicion) {
+    if (condicion) {
+        Cuenta_Alarma(p, n);
+    } else {
+        Quita_Alarma(p, n);
+    }
+}
+
+std::optional<int> Paso_Mas_Menos(const Clic& clic, int16_t& automatico, int16_t averiado) {
+    int paso = 0;
+    if (clic.Teclas == 0) {
+        paso = 1;
+    } else if (clic.Teclas == Tecla_Mayus) {
+        paso = 10;
+    } else if (clic.Teclas == Tecla_Control) {
+        automatico = Invierte(automatico);
+    }
+    if (automatico != 0 && averiado != 0) {
+        return std::nullopt;
+    }
+    return clic.Boton_Raton == Boton::Derecho ? -paso : paso;
+}
+
+} // namespace brasalia

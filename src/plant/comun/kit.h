@@ -1,0 +1,62 @@
+#pragma once
+// Small pieces every plant area repeats: a value moving towards its target by the
+// inertia step, the random draw of lives and repairs, an alarm following a condition,
+// a Boolean flip, and the "+/-" set-point buttons.
+
+#include "base/comando.h"
+#include "base/numerico.h"
+#include "base/registros.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace brasalia {
+
+struct Planta;
+
+// Moves valor towards objetivo by paso, never past it.
+inline float Acerca(float valor, float objetivo, float paso) {
+    if (valor < objetivo) {
+        return std::min(valor + paso, objetivo);
+    }
+    if (valor > objetivo) {
+        return std::max(valor - paso, objetivo);
+    }
+    return valor;
+}
+
+// draw(B) = Int(Rnd x B) + B, as a Long.
+int32_t Sorteo(Planta& p, int32_t base);
+
+// Raises alarm n while the condition holds, clears it otherwise.
+void Alarma_Si(Planta& p, int16_t n, bool condicion);
+
+inline int16_t Invierte(int16_t b) {
+    return b != 0 ? Falso : Verdadero;
+}
+
+// The "+/-" set-point buttons, the same everywhere: left raises, right lowers; the
+// step is 1, 10 with Shift and 0 with any other modifier; Ctrl alone inverts the
+// controller's automatic flag. Returns the signed step, or nothing when the click is
+// to be ignored because the controller is (then) automatic and failed.
+std::optional<int> Paso_Mas_Menos(const Clic& clic, int16_t& automatico, int16_t averiado);
+inline std::optional<int> Paso_Mas_Menos(const Clic& clic, Automatismo& ctr) {
+    return Paso_Mas_Menos(clic, ctr.Automatico, ctr.Averiado);
+}
+
+// The usual "+/-" button: steps valor within minimo..maximo. True when it moved or
+// could have (the step was not refused).
+template <class T>
+bool Mueve_Ajuste(const Clic& clic, Automatismo& ctr, T& valor, int minimo, int maximo) {
+    const auto paso = Paso_Mas_Menos(clic, ctr);
+    if (!paso) {
+        return false;
+    }
+    const double nuevo =
+        std::clamp(static_cast<double>(valor) + *paso, double(minimo), double(maximo));
+    valor = static_cast<T>(nuevo);
+    return true;
+}
+
+} // namespace brasalia

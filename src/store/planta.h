@@ -1,0 +1,57 @@
+#pragma once
+// The store: every piece of plant, economic and record state, one object passed by
+// reference to every step. Each part of the program declares its state struct in its
+// own folder; Planta is assembled from the list below, so a field is reached by its
+// own name (p.Reloj, p.Alarmas[36], p.Tanque_Fuel).
+//
+// The list is the one place a new area is added: its state header and its place. The
+// game runs the parts' start phases and steps in this order, gathers their commands
+// and the runner dumps their fields.
+
+#include "base/aleatorio.h"
+#include "base/area.h"
+
+#include "alarms/estado_alarmas.h"
+#include "alarms/estado_partes.h"
+#include "alarms/estado_sonido.h"
+#include "economy/estado_cuentas.h"
+#include "economy/estado_telefono.h"
+#include "history/estado_variables.h"
+#include "juego/estado_control.h"
+#include "juego/estado_mini_pantallas.h"
+#include "plant/caldera/estado_caldera.h"
+#include "plant/combustibles/estado_combustibles.h"
+#include "plant/comun/estado_comun.h"
+#include "plant/mecheros/estado_mecheros.h"
+#include "plant/molinos/estado_molinos.h"
+
+#include <array>
+
+namespace brasalia {
+
+template <class... Estados> struct Almacen : Estados... {
+    // Walks every named state variable of the store, part by part.
+    template <class V> void Visita_Partes(V& v) { (Visita(v, static_cast<Estados&>(*this)), ...); }
+    // Each part's registration, in list order.
+    static std::array<const Registro_Area*, sizeof...(Estados)> Registros() {
+        return {&Registro_De<Estados>()...};
+    }
+};
+
+using Partes_Planta =
+    Almacen<Estado_Control, Estado_Comun, Estado_Variables, Estado_Alarmas, Estado_Sonido,
+            Estado_Mantenimiento, Estado_Telefono, Estado_Cuentas, Estado_Caldera, Estado_Mecheros,
+            Estado_Combustibles, Estado_Molinos, Estado_Mini_Pantallas>;
+
+struct Planta : Partes_Planta {
+    Aleatorio Azar;
+
+    // Uniform in [0, 1).
+    float Rnd() { return Azar.Rnd(); }
+};
+
+template <class V> void Visita_Planta(V& v, Planta& p) {
+    p.Visita_Partes(v);
+}
+
+} // namespace brasalia

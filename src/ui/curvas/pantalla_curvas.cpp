@@ -1,0 +1,155 @@
+#include "ui/curvas/pantalla_curvas.h"
+
+#include "history/curvas.h"
+#include "history/variables.h"
+#include "store/planta.h"
+#include "ui/curvas/grafico_curvas.h"
+#include "ui/curvas/resumen_alarmas.h"
+#include "ui/kit/ejecutor_comandos.h"
+#include "ui/kit/estilo.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace brasalia::ui {
+
+namespace {
+
+void Colorea(QWidget* w, const QColor& texto) {
+    QPalette paleta = w->palette();
+    paleta.setColor(QPalette::WindowText, texto);
+    paleta.setColor(QPalette::Window, Qt::black);
+    w->setPalette(paleta);
+    w->setFont(Letra_Pequena(6.75));
+}
+
+Clic Clic_Indice(int indice) {
+    Clic c;
+    c.Indice = static_cast<int16_t>(indice);
+    return c;
+}
+
+} // namespace
+
+Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
+    : QWidget(padre), planta_(planta), ejecutor_(ejecutor) {
+    setObjectName(QStringLiteral("F_Curvas"));
+    setFixedSize(Px(4485), Px(6465));
+    setAutoFillBackground(true);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::black);
+    setPalette(paleta);
+
+    resumen_ = new Resumen_Alarmas(planta, ejecutor, this);
+    resumen_->move(0, 0);
+    grafico_ = new Grafico_Curvas(this);
+    grafico_->move(0, Px(600));
+
+    // The slot selector: one row a slot, name beside, value at the right.
+    const int y0 = Px(3120) + 2;
+    auto* grupo_ranuras = new QButtonGroup(this);
+    for (int i = 0; i < Numero_Curvas; ++i) {
+        const QColor& color = Colores_Curvas()[static_cast<size_t>(i)];
+        const int y = y0 + 15 * i;
+        auto* opcion = new QRadioButton(this);
+        opcion->setObjectName(QStringLiteral("Option_Variable_%1").arg(i));
+        opcion->setGeometry(2, y, 16, 15);
+        grupo_ranuras->addButton(opcion);
+        connect(opcion, &QRadioButton::clicked, this,
+                [this, i] { ejecutor_.Ejecuta("Option_Variable", Clic_Indice(i)); });
+        ranuras_[static_cast<size_t>(i)] = opcion;
+
+        auto* nombre = new QLabel(QStringLiteral("VARIABLE A DIBUJAR Y SEGUIR"), this);
+        nombre->setObjectName(QStringLiteral("L_Variables_%1").arg(i));
+        Colorea(nombre, color);
+        nombre->setGeometry(20, y, 200, 15);
+        nombres_[static_cast<size_t>(i)] = nombre;
+
+        auto* valor = new QLabel(QStringLiteral("VALOR"), this);
+        valor->setObjectName(QStringLiteral("L_Valor_Var_%1").arg(i));
+        Colorea(valor, color);
+        valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valor->setGeometry(220, y, 75, 15);
+        valores_[static_cast<size_t>(i)] = valor;
+    }
+
+    listas_[0] = Lista(0, Px(4320));
+    listas_[1] = Lista(1, Px(4320));
+
+    const char* textos_orden[2] = {"NUMERICO", "ALFABETO"};
+    const int x_orden[2] = {Px(120), Px(1350)};
+    auto* grupo = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        auto* opcion = new QRadioButton(QString::fromLatin1(textos_orden[i]), this);
+        opcion->setObjectName(QStringLiteral("Option_Orden_%1").arg(i));
+        Colorea(opcion, Qt::white);
+        opcion->setGeometry(x_orden[i], Px(6240) - 2, 80, 15);
+        grupo->addButton(opcion);
+        connect(opcion, &QRadioButton::clicked, this,
+                [this, i] { ejecutor_.Ejecuta("Option_Orden", Clic_Indice(i)); });
+        ordenes_[static_cast<size_t>(i)] = opcion;
+    }
+
+    lineas_ = new QCheckBox(QStringLiteral("LINEAS"), this);
+    lineas_->setObjectName(QStringLiteral("Check_Lineas"));
+    barras_ = new QCheckBox(QStringLiteral("BARRAS"), this);
+    barras_->setObjectName(QStringLiteral("Check_Barras"));
+    Colorea(lineas_, Qt::white);
+    Colorea(barras_, Qt::white);
+    lineas_->setGeometry(Px(2550), Px(6210), 62, 15);
+    barras_->setGeometry(Px(3480), Px(6210), 64, 15);
+    connect(lineas_, &QCheckBox::clicked, this, [this] { ejecutor_.Ejecuta("Check_Lineas", {}); });
+    connect(barras_, &QCheckBox::clicked, this, [this] { ejecutor_.Ejecuta("Check_Barras", {}); });
+}
+
+QListWidget* Pantalla_Curvas::Lista(int n, int y) {
+    auto* lista = new QListWidget(this);
+    lista->setObjectName(QStringLiteral("List1_%1").arg(n));
+    lista->setGeometry(0, y, Px(4455), Px(1830));
+    lista->setFont(Letra_Pequena(6.75));
+    lista->setStyleSheet(QStringLiteral(
+        "QListWidget { background: black; color: rgb(200, 200, 200); border: 1px solid #444; }"
+        "QListWidget::item:selected { background: rgb(0, 0, 128); color: white; }"));
+    for (const std::string& item : Items_Lista_Curvas(n)) {
+        lista->addItem(Texto_Qt(item));
+    }
+    connect(lista, &QListWidget::itemClicked, this, [this, lista, n](QListWidgetItem* item) {
+        Clic c = Clic_Indice(n);
+        c.Y = static_cast<float>(lista->row(item));
+        ejecutor_.Ejecuta("List1", c);
+    });
+    return lista;
+}
+
+void Pantalla_Curvas::Ver_Variables() {
+    grafico_->Dibuja(planta_);
+    for (int i = 0; i < Numero_Curvas; ++i) {
+        const int n = planta_.Variables_Curvas[static_cast<size_t>(i)];
+        if (n >= 0 && n < Numero_Variables) {
+            valores_[static_cast<size_t>(i)]->setText(
+                Texto_Qt(Etiqueta_Valor(planta_.Variables[static_cast<size_t>(n)])));
+        }
+    }
+}
+
+void Pantalla_Curvas::Refresca() {
+    for (int i = 0; i < Numero_Curvas; ++i) {
+        const int n = planta_.Variables_Curvas[static_cast<size_t>(i)];
+        if (n >= 0 && n < Numero_Variables) {
+            nombres_[static_cast<size_t>(i)]->setText(
+                Texto_Qt(planta_.Variables[static_cast<size_t>(n)].Nombre));
+        }
+        ranuras_[static_cast<size_t>(i)]->setChecked(planta_.Curva_Seleccionada == i);
+    }
+    const bool alfabetico = planta_.Lista_Curvas_Visible == Lista_Alfabetica;
+    listas_[Lista_Alfabetica]->setVisible(alfabetico);
+    listas_[Lista_Numerica]->setVisible(!alfabetico);
+    ordenes_[alfabetico ? 1 : 0]->setChecked(true);
+    lineas_->setChecked(planta_.Mostrar_Lineas != 0);
+    barras_->setChecked(planta_.Mostrar_Barras != 0);
+}
+
+} // namespace brasalia::ui

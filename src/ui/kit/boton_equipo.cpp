@@ -1,0 +1,114 @@
+#include "ui/kit/boton_equipo.h"
+
+#include "store/planta.h"
+#include "ui/kit/ejecutor_comandos.h"
+#include "ui/kit/mimico.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace brasalia::ui {
+
+std::optional<Clic> Clic_De(Qt::MouseButton boton, Qt::KeyboardModifiers teclas, QPoint donde,
+                            int16_t indice) {
+    Clic c;
+    if (boton == Qt::LeftButton) {
+        c.Boton_Raton = Boton::Izquierdo;
+    } else if (boton == Qt::RightButton) {
+        c.Boton_Raton = Boton::Derecho;
+    } else {
+        return std::nullopt;
+    }
+    c.Indice = indice;
+    c.Teclas = static_cast<int16_t>((teclas.testFlag(Qt::ShiftModifier) ? Tecla_Mayus : 0) |
+                                    (teclas.testFlag(Qt::ControlModifier) ? Tecla_Control : 0) |
+                                    (teclas.testFlag(Qt::AltModifier) ? Tecla_Alt : 0));
+    c.X = static_cast<float>(donde.x());
+    c.Y = static_cast<float>(donde.y());
+    return c;
+}
+
+QColor Color_Regulador(int16_t automatico, int16_t averiado, int16_t parpadeo) {
+    if (automatico != 0 && averiado != 0) {
+        return colores::Magenta;
+    }
+    if (automatico != 0 && parpadeo != 0) {
+        return colores::Amarillo;
+    }
+    return colores::Cian;
+}
+
+Boton_Equipo::Boton_Equipo(Ejecutor_Comandos& ejecutor, std::string_view nombre, int16_t indice,
+                           const QString& texto, const QString& consejo, QWidget* padre)
+    : QAbstractButton(padre), ejecutor_(ejecutor), nombre_(nombre), indice_(indice) {
+    setText(texto);
+    setToolTip(consejo);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(Letra_Mimico(9));
+}
+
+void Boton_Equipo::Pon_Fondo(const QColor& color) {
+    if (color != fondo_) {
+        fondo_ = color;
+        update();
+    }
+}
+
+void Boton_Equipo::Pon_Color_Texto(const QColor& color) {
+    if (color != texto_) {
+        texto_ = color;
+        update();
+    }
+}
+
+void Boton_Equipo::Pon_Hundido(bool hundido) {
+    if (hundido != hundido_) {
+        hundido_ = hundido;
+        update();
+    }
+}
+
+void Boton_Equipo::Pon_Marcha(const Planta& p, bool marcha) {
+    Pon_Fondo(Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro));
+}
+
+void Boton_Equipo::Pon_Regulador(const Planta& p, int16_t automatico, int16_t averiado) {
+    Pon_Fondo(Color_Regulador(automatico, averiado, p.Parpadeo));
+}
+
+void Boton_Equipo::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    const QRect r = rect();
+    pintor.fillRect(r, fondo_);
+    // A thin raised bevel; sunken while pressed or chosen.
+    const bool dentro = isDown() || hundido_;
+    const QColor luz = dentro ? QColor(24, 24, 24) : QColor(255, 255, 255);
+    const QColor sombra = dentro ? QColor(255, 255, 255) : QColor(24, 24, 24);
+    pintor.setPen(luz);
+    pintor.drawLine(r.topLeft(), r.topRight());
+    pintor.drawLine(r.topLeft(), r.bottomLeft());
+    pintor.setPen(sombra);
+    pintor.drawLine(r.bottomLeft(), r.bottomRight());
+    pintor.drawLine(r.topRight(), r.bottomRight());
+    if (!text().isEmpty()) {
+        pintor.setPen(texto_);
+        pintor.setFont(font());
+        pintor.drawText(dentro ? r.translated(1, 1) : r, Qt::AlignCenter, text());
+    }
+}
+
+void Boton_Equipo::mousePressEvent(QMouseEvent* evento) {
+    setDown(true);
+    const auto clic =
+        Clic_De(evento->button(), evento->modifiers(), evento->position().toPoint(), indice_);
+    if (!clic || (solo_izquierdo_ && clic->Boton_Raton != Boton::Izquierdo)) {
+        return;
+    }
+    ejecutor_.Ejecuta(nombre_, *clic);
+}
+
+void Boton_Equipo::mouseReleaseEvent(QMouseEvent*) {
+    setDown(false);
+}
+
+} // namespace brasalia::ui

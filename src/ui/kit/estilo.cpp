@@ -1,0 +1,44 @@
+#include "ui/kit/estilo.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace brasalia::ui {
+
+QFont Letra_Pequena_En_Pixeles(int pixeles, bool negrita) {
+    QFont f;
+    f.setFamilies({QStringLiteral("Small Fonts"), QStringLiteral("DejaVu Sans Condensed"),
+                   QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(pixeles);
+    f.setBold(negrita);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+QFont Letra_Pequena(double puntos, bool negrita) {
+    return Letra_Pequena_En_Pixeles(static_cast<int>(std::lround(puntos * 96.0 / 72.0)), negrita);
+}
+
+QFont Letra_Globo() {
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(11);
+    return f;
+}
+
+QFont Letra_Grande(int pixeles) {
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+    f.setPixelSize(pixeles);
+    f.setBold(true);
+    return f;
+}
+
+void Texto_En(QPainter& pintor, double x, double y, const QString& texto) {
+    const QFontMetricsF medida(pintor.font());
+    pintor.drawText(QPointF(x, y + medida.ascent()), texto);
+}
+
+} // namespace brasalia::ui

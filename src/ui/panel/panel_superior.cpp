@@ -1,0 +1,149 @@
+#include "ui/panel/panel_superior.h"
+
+#include "base/numerico.h"
+#include "store/planta.h"
+#include "ui/kit/estilo.h"
+#include "ui/panel/anunciador.h"
+#include "ui/panel/boton_panel.h"
+#include "ui/panel/botones_pantallas.h"
+#include "ui/panel/dibujos_mini.h"
+#include "ui/panel/dibujos_panel.h"
+#include "ui/panel/globo.h"
+#include "ui/panel/indicadores_panel.h"
+#include "ui/panel/mini_pantalla.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace brasalia::ui {
+
+namespace {
+
+constexpr int Ancho_Panel = 840;
+const QRect Caja_Calderin(Px(11400), Px(1590), 72, 72);
+
+} // namespace
+
+Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
+    : QWidget(padre), planta_(planta) {
+    setObjectName(QStringLiteral("P_Panel"));
+    setFixedSize(Ancho_Panel, Px(3015));
+
+    anunciador_ = new Anunciador(this);
+    anunciador_->move(Px(120), Px(120));
+
+    enterado_ = new Boton_Panel(ejecutor, "C_Enterado", Boton_Panel::Disparo::Al_Soltar, this);
+    enterado_->setText(QStringLiteral("ENTERADO ALARMA"));
+    enterado_->setGeometry(Px(7800), Px(120), 68, 25);
+
+    altavoz_ = new QLabel(this);
+    altavoz_->setObjectName(QStringLiteral("PSonidoAl"));
+    altavoz_->setPixmap(Dibuja_Altavoz());
+    altavoz_->setGeometry(Px(8910), Px(120), 24, 24);
+    altavoz_->hide();
+
+    luz_ = new Boton_Panel(ejecutor, "C_Luz", Boton_Panel::Disparo::Al_Pulsar, this);
+    luz_->setToolTip(QStringLiteral("VER TODAS LAS ALARMAS"));
+    luz_->Pon_Imagen(Dibuja_Lampara());
+    luz_->setGeometry(Px(7140), Px(1980), Px(525), Px(525));
+
+    telefono_ = new Boton_Panel(ejecutor, "C_Telefono", Boton_Panel::Disparo::Al_Soltar, this);
+    telefono_->setToolTip(QStringLiteral("RECIBE Y LLAMA"));
+    telefono_->setGeometry(Px(6615), Px(1980), Px(525), Px(525));
+
+    ayuda_ = new Boton_Panel(ejecutor, "C_Ayuda", Boton_Panel::Disparo::Al_Soltar, this);
+    ayuda_->setToolTip(QStringLiteral("MOSTRAR AYUDA DE ELEMENTOS"));
+    ayuda_->Pon_Imagen(Dibuja_Interrogacion());
+    ayuda_->setGeometry(Px(7140), Px(2505), Px(525), Px(525));
+
+    rota_ = new Boton_Panel(ejecutor, "CRota", Boton_Panel::Disparo::Al_Pulsar, this);
+    rota_->setToolTip(QStringLiteral("ROTAR MINI PANTALLAS"));
+    rota_->setGeometry(Px(6615), Px(2505), Px(525), Px(525));
+
+    mini_ = new Mini_Pantalla(planta, this);
+    mini_->move(Px(4440), Px(1980));
+
+    pantallas_ = new Botones_Pantallas(ejecutor, this);
+    pantallas_->move(Px(120), Px(1980));
+
+    // Over the annunciator when shown.
+    globo_ = new Globo(this);
+    globo_->move(Px(4350), Px(60));
+}
+
+void Panel_Superior::Refresca() {
+    const Planta& p = planta_;
+    if (p.Imagen_Telefono != imagen_telefono_) {
+        imagen_telefono_ = p.Imagen_Telefono;
+        telefono_->Pon_Imagen(Dibuja_Telefono(imagen_telefono_));
+    }
+    const int rota = static_cast<int>(Imagen_CRota(p));
+    if (rota != imagen_rota_) {
+        imagen_rota_ = rota;
+        rota_->Pon_Imagen(Dibuja_Rota(Imagen_CRota(p)));
+    }
+    ayuda_->Pon_Fondo(p.C_Ayuda_En_Rojo != 0 ? QColor(255, 0, 0)
+                                             : palette().color(QPalette::Button));
+    altavoz_->setVisible(p.PSonidoAl_Visible != 0);
+    anunciador_->Refresca_Letreros(p);
+    pantallas_->Marca(p.Pantalla_Actual);
+    update();
+    mini_->update();
+}
+
+void Panel_Superior::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    const Planta& p = planta_;
+    // Background: a steel desk with a recessed display strip on the right.
+    pintor.fillRect(rect(), tonos::Fondo_Panel);
+    pintor.setPen(QColor(70, 76, 86));
+    pintor.drawRect(QRect(Px(120) - 3, Px(120) - 3, Px(7575) + 5, Px(1815) + 5));
+    pintor.fillRect(QRect(Px(7800) + 72, 4, Ancho_Panel - Px(7800) - 76, 193), QColor(12, 14, 18));
+    pintor.setPen(QColor(80, 86, 96));
+    pintor.drawRect(QRect(Px(7800) + 72, 4, Ancho_Panel - Px(7800) - 77, 192));
+
+    pintor.setFont(Letra_Pequena(6.75));
+    if (p.Alarma_Fuera != 0 && p.Parpadeo != 0) {
+        pintor.setPen(tonos::Azul_Claro);
+        Texto_En(pintor, 516, 35, QStringLiteral("ALARMA -OUT-"));
+    }
+    pintor.setPen(QColor(0, 255, 0));
+    Texto_En(
+        pintor, 760, 188,
+        QStringLiteral("%1:%2:%3").arg(p.Reloj.horas).arg(p.Reloj.minutos).arg(p.Reloj.segundos));
+    Dibuja_Calderin(pintor);
+    Dibuja_Mapa_Mecheros(pintor, p);
+    Dibuja_Potencias(pintor, p);
+    Dibuja_Almacenes(pintor, p);
+    Dibuja_Sin_Suministro(pintor, p);
+}
+
+void Panel_Superior::Dibuja_Calderin(QPainter& pintor) {
+    const QRect r = Caja_Calderin;
+    pintor.fillRect(r, Qt::yellow);
+    const int agua = CInt(planta_.Variables[0].Valor * 72.0 / 100.0);
+    if (agua > 0) {
+        pintor.fillRect(
+            QRect(r.left(), r.bottom() + 1 - std::min(agua, 72), 72, std::min(agua, 72)),
+            tonos::Azul_Claro);
+    }
+    // The mask: the drum's rounded ends cut out of the square.
+    QPainterPath fuera;
+    fuera.addRect(r);
+    QPainterPath calderin;
+    calderin.addRoundedRect(QRectF(r).adjusted(1, 8, -1, -8), 28, 28);
+    pintor.save();
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.fillPath(fuera.subtracted(calderin), tonos::Fondo_Panel);
+    pintor.setPen(QPen(QColor(40, 40, 40), 1.5));
+    pintor.drawPath(calderin);
+    pintor.restore();
+    pintor.setPen(Qt::black);
+    pintor.setFont(Letra_Pequena(6.75));
+    Texto_En(pintor, r.left() + 18, r.top() + 30,
+             Texto_Qt(Formato(planta_.Variables[0].Valor, "0.0")));
+    pintor.setPen(Qt::red);
+    pintor.drawLine(r.left(), r.bottom() + 1 - 32, r.right(), r.bottom() + 1 - 32);
+}
+
+} // namespace brasalia::ui
