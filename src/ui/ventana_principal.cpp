@@ -8,13 +8,13 @@
 #include "ui/curvas/resumen_alarmas.h"
 #include "ui/dialogo_acerca.h"
 #include "ui/kit/estilo.h"
+#include "ui/kit/pantalla.h"
 #include "ui/menus_principales.h"
 #include "ui/panel/anunciador.h"
 #include "ui/panel/botones_pantallas.h"
 #include "ui/panel/globo.h"
 #include "ui/panel/panel_superior.h"
-#include "ui/pantallas/combustibles/pantalla_combustibles.h"
-#include "ui/pantallas/pantalla_pendiente.h"
+#include "ui/pantallas/lista_pantallas.h"
 #include "ui/plataforma_qt.h"
 
 #include <QCloseEvent>
@@ -93,13 +93,8 @@ Ventana_Principal::Ventana_Principal(uint64_t semilla, QWidget* padre)
 Ventana_Principal::~Ventana_Principal() = default;
 
 void Ventana_Principal::Crea_Pantallas(QWidget* centro) {
-    for (int n = 0; n < 14; ++n) {
-        Pantalla* pantalla = nullptr;
-        if (n == 0) {
-            pantalla = new Pantalla_Combustibles(*planta_, *this, centro);
-        } else {
-            pantalla = new Pantalla_Pendiente(*planta_, *this, Titulo_Pantalla(n), centro);
-        }
+    for (int n = 0; n < Numero_Pantallas; ++n) {
+        Pantalla* pantalla = Crea_Pantalla(n, *planta_, *this, centro);
         pantalla->setGeometry(Lugar_Pantallas);
         pantalla->hide();
         pantallas_[static_cast<size_t>(n)] = pantalla;
@@ -189,11 +184,11 @@ void Ventana_Principal::Sincroniza_Timers() {
 }
 
 void Ventana_Principal::Muestra_Pantalla() {
-    const int n = std::clamp<int>(planta_->Pantalla_Actual, 0, 13);
+    const int n = std::clamp<int>(planta_->Pantalla_Actual, 0, Numero_Pantallas - 1);
     if (n == pantalla_vista_) {
         return;
     }
-    for (int k = 0; k < 14; ++k) {
+    for (int k = 0; k < Numero_Pantallas; ++k) {
         if (k != n) {
             pantallas_[static_cast<size_t>(k)]->hide();
         }

@@ -2,6 +2,7 @@
 // The main window "Brasalia": owns the store, drives it with the four timers, and
 // hosts the top panel, the trend screen and the fourteen screens.
 
+#include "base/nombres.h"
 #include "ui/kit/ejecutor_comandos.h"
 
 #include <QMainWindow>
@@ -58,7 +59,7 @@ private:
     Panel_Superior* panel_ = nullptr;
     Pantalla_Curvas* curvas_ = nullptr;
     Menus_Principales* menus_ = nullptr;
-    std::array<Pantalla*, 14> pantallas_{};
+    std::array<Pantalla*, Numero_Pantallas> pantallas_{};
     int pantalla_vista_ = -1;
     QTimer transcurrir_;
     QTimer historico_;

@@ -1,0 +1,49 @@
+#include "ui/pantallas/lista_pantallas.h"
+
+#include "base/nombres.h"
+#include "ui/panel/botones_pantallas.h"
+#include "ui/pantallas/combustibles/pantalla_combustibles.h"
+#include "ui/pantallas/pantalla_pendiente.h"
+
+#include <array>
+
+namespace brasalia::ui {
+
+namespace {
+
+using Fabrica = Pantalla* (*)(const Planta&, Ejecutor_Comandos&, QWidget*);
+
+template <class T> Pantalla* Crea(const Planta& p, Ejecutor_Comandos& e, QWidget* padre) {
+    return new T(p, e, padre);
+}
+
+// nullptr: not built yet.
+constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
+    Crea<Pantalla_Combustibles>, // 0 F_Combustibles
+    nullptr,                     // 1 F_Aguas
+    nullptr,                     // 2 F_Vapor
+    nullptr,                     // 3 F_Refr
+    nullptr,                     // 4 F_Alterna
+    nullptr,                     // 5 F_Ventil
+    nullptr,                     // 6 F_Desulfuradora
+    nullptr,                     // 7 F_Electr
+    nullptr,                     // 8 F_Carboneo
+    nullptr,                     // 9 F_Escorias
+    nullptr,                     // 10 F_Laboratorio
+    nullptr,                     // 11 F_Estad
+    nullptr,                     // 12 F_Averias
+    nullptr,                     // 13 F_Gastos
+};
+
+} // namespace
+
+Pantalla* Crea_Pantalla(int n, const Planta& planta, Ejecutor_Comandos& ejecutor,
+                        QWidget* padre) {
+    const Fabrica fabrica = Fabricas[static_cast<size_t>(n)];
+    if (fabrica == nullptr) {
+        return new Pantalla_Pendiente(planta, ejecutor, Titulo_Pantalla(n), padre);
+    }
+    return fabrica(planta, ejecutor, padre);
+}
+
+} // namespace brasalia::ui
