@@ -84,6 +84,9 @@ struct Registro_Area {
     std::span<const Paso<Paso_Tick>> Tick{};
     std::span<const Paso<Paso_Segundo>> Segundo{};
     std::span<const Comando> Comandos{};
+    // Puts the part's values back in their ranges after a scenario "set", --set or a
+    // load, so no stored value can index outside its array or divide by zero.
+    void (*Sanea)(Planta&) = nullptr;
 };
 
 // Specialised once per state struct, in the part's own folder.

@@ -39,9 +39,6 @@ struct Estado_Cuentas {
     double Coste_Aux_15 = 0;
     double Coste_Aux_10 = 0;
     double Coste_Aux_5 = 0;
-    // Price of one truck, fixed when the order was accepted.
-    double Precio_Pedido_Fuel = 0;
-    double Precio_Pedido_Gasoil = 0;
 };
 
 template <class V> void Visita(V& v, Estado_Cuentas& s) {
@@ -73,8 +70,6 @@ template <class V> void Visita(V& v, Estado_Cuentas& s) {
     BR_CAMPO(s, Coste_Aux_15);
     BR_CAMPO(s, Coste_Aux_10);
     BR_CAMPO(s, Coste_Aux_5);
-    BR_CAMPO(s, Precio_Pedido_Fuel);
-    BR_CAMPO(s, Precio_Pedido_Gasoil);
 }
 
 } // namespace brasalia

@@ -15,6 +15,7 @@
 #include "alarms/estado_partes.h"
 #include "alarms/estado_sonido.h"
 #include "economy/estado_cuentas.h"
+#include "economy/estado_precios.h"
 #include "economy/estado_telefono.h"
 #include "history/estado_variables.h"
 #include "juego/estado_control.h"
@@ -38,10 +39,23 @@ template <class... Estados> struct Almacen : Estados... {
     }
 };
 
-using Partes_Planta =
-    Almacen<Estado_Control, Estado_Comun, Estado_Variables, Estado_Alarmas, Estado_Sonido,
-            Estado_Mantenimiento, Estado_Telefono, Estado_Cuentas, Estado_Caldera, Estado_Mecheros,
-            Estado_Combustibles, Estado_Molinos, Estado_Mini_Pantallas>;
+// clang-format off
+using Partes_Planta = Almacen<
+    Estado_Control,
+    Estado_Comun,
+    Estado_Variables,
+    Estado_Alarmas,
+    Estado_Sonido,
+    Estado_Mantenimiento,
+    Estado_Telefono,
+    Estado_Cuentas,
+    Estado_Precios,
+    Estado_Caldera,
+    Estado_Mecheros,
+    Estado_Combustibles,
+    Estado_Molinos,
+    Estado_Mini_Pantallas>;
+// clang-format on
 
 struct Planta : Partes_Planta {
     Aleatorio Azar;
