@@ -76,7 +76,7 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     switch (fase) {
     case Fase_Inicio::Transitorios:
         for (auto& traza : p.Historico_Vacio) {
-            traza.fill(0.0f);
+            traza.Llena(0.0f);
         }
         break;
     case Fase_Inicio::Variables:
