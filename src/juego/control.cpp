@@ -172,12 +172,33 @@ constexpr Comando Comandos[] = {
 
 } // namespace
 
+namespace {
+
+void Sanea(Planta& p) {
+    p.Pasos_Por_Segundo = 10;
+    Acota(p.Modo_Inicio, 0, 1);
+    Acota(p.Pantalla_Actual, 0, Numero_Pantallas - 1);
+    Acota(p.Cuenta_Mini, 0, 9);
+    Acota(p.Cuenta_Parpadeo, 0, 9);
+    Acota(p.Cuenta_Parpadeo_Lento, 0, 8);
+    Acota(p.Reloj.segundos, 0, 59);
+    Acota(p.Reloj.minutos, 0, 59);
+    Acota(p.Reloj.horas, 0, 999999);
+    if (p.Factor_Inercia != 0.5f) {
+        p.Factor_Inercia = 0.25f;
+    }
+    Inicializa_Tiempos(p);
+}
+
+} // namespace
+
 template <> const Registro_Area& Registro_De<Estado_Control>() {
     static constexpr Registro_Area registro{
         .Nombre = "control",
         .Inicio = Inicio,
         .Segundo = Pasos_Segundo,
         .Comandos = Comandos,
+        .Sanea = Sanea,
     };
     return registro;
 }

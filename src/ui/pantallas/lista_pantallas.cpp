@@ -37,8 +37,7 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
 
 } // namespace
 
-Pantalla* Crea_Pantalla(int n, const Planta& planta, Ejecutor_Comandos& ejecutor,
-                        QWidget* padre) {
+Pantalla* Crea_Pantalla(int n, const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre) {
     const Fabrica fabrica = Fabricas[static_cast<size_t>(n)];
     if (fabrica == nullptr) {
         return new Pantalla_Pendiente(planta, ejecutor, Titulo_Pantalla(n), padre);
