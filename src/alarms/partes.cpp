@@ -25,6 +25,9 @@ void Anota_Parte(Planta& p, std::string_view texto, bool terminado, int32_t dura
     Agrega_Linea(p.Partes, Linea_Registro(p.Reloj, texto, terminado ? ">>>>> " : "      "));
 }
 
+// Until the controllers it breaks exist, the draw changes nothing.
+void Estropear_Automatismos(Planta& /*p*/) {}
+
 namespace {
 
 void Inicio(Planta& p, Fase_Inicio fase) {

@@ -40,7 +40,7 @@ struct Estado_Variables {
     uint8_t Curva_Seleccionada = 0;
     int16_t Listas_Curvas_Llenas = 0; // set once per program run
     // View options of the trend screen.
-    int16_t Lista_Curvas_Visible = 1; // 0: numeric list, 1: alphabetic list
+    uint8_t Lista_Curvas_Visible = 1; // 0: numeric list, 1: alphabetic list
     int16_t Orden_Alfabetico = -1;
     int16_t Mostrar_Barras = -1;
     int16_t Mostrar_Lineas = -1;
