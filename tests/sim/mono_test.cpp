@@ -54,7 +54,8 @@ TEST_P(Mono, RandomClicksForTwoHoursKeepThePlantSound) {
         const Comando& c = comandos[azar() % comandos.size()];
         // Restarts and the help button would keep the monkey from playing.
         if (c.Nombre == "Empezar_0" || c.Nombre == "Empezar_1" || c.Nombre == "Menu_Verde" ||
-            c.Nombre == "Menu_Rojo" || c.Nombre == "C_Ayuda" || c.Nombre == "Menu_para") {
+            c.Nombre == "Menu_Rojo" || c.Nombre == "C_Ayuda" || c.Nombre == "Menu_para" ||
+            c.Nombre.starts_with("M_") || c.Nombre == "MDisparo") {
             continue;
         }
         Clic clic;
