@@ -12,6 +12,8 @@ public:
 
     // A Yes/No box; true for Yes.
     virtual bool Pregunta(std::string_view titulo, std::string_view pregunta) = 0;
+    // A plain box with an OK button; returns once the player has closed it.
+    virtual void Avisa(std::string_view titulo, std::string_view texto) = 0;
     // Help mode: shows help picture n instead of acting.
     virtual void Muestra_Ayuda(int imagen) = 0;
 

@@ -1,7 +1,9 @@
 #include "juego/control.h"
 
 #include "base/plataforma.h"
+#include "economy/cuentas.h"
 #include "economy/llamadas.h"
+#include "economy/precios.h"
 #include "juego/inicializar.h"
 #include "juego/pantallas.h"
 #include "plant/comun/kit.h"
@@ -62,8 +64,11 @@ void Avanza_Reloj(Planta& p) {
         return;
     }
     r.segundos = 0;
-    p.Gasto_Personal += 2;
+    p.Gasto_Personal += 2; // the staff cost a minute
     r.minutos += 1;
+    if (r.minutos % 2 == 0) {
+        Marcar_Tendencias(p);
+    }
     if (r.minutos >= 60) {
         r.minutos = 0;
         r.horas += 1;
@@ -116,6 +121,7 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     switch (fase) {
     case Fase_Inicio::Marcha:
         p.Reloj = Reloj_Juego{};
+        p.Aviso_Pendiente = Sin_Aviso;
         p.Modo_Ayuda = Falso;
         p.Timer_Pausa_Activo = Falso;
         p.Rotar_Mini = Falso;
@@ -170,6 +176,15 @@ constexpr Comando Comandos[] = {
      [](Planta& p, Plataforma&, const Clic& c) { Op_Pantallas_Click(p, c.Indice); }},
 };
 
+// A box that is not one the game knows is dropped; none is on screen while the state
+// is being set or loaded.
+void Sanea(Planta& p) {
+    if (p.Aviso_Pendiente != Aviso_Fin_Juego) {
+        p.Aviso_Pendiente = Sin_Aviso;
+    }
+    p.Aviso_Abierto = Falso;
+}
+
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Control>() {
@@ -178,6 +193,7 @@ template <> const Registro_Area& Registro_De<Estado_Control>() {
         .Inicio = Inicio,
         .Segundo = Pasos_Segundo,
         .Comandos = Comandos,
+        .Sanea = Sanea,
     };
     return registro;
 }
@@ -201,6 +217,10 @@ void Arranca_Programa(Planta& p, Plataforma& plataforma, uint64_t semilla) {
 
 void Transcurrir_Timer(Planta& p, Plataforma& /*plataforma*/) {
     static const auto pasos = Ordena_Pasos<Paso_Tick>();
+    // Nothing moves behind a box the game waits on.
+    if (p.Aviso_Pendiente != Sin_Aviso) {
+        return;
+    }
     for (auto paso : pasos) {
         paso(p);
     }
@@ -209,8 +229,22 @@ void Transcurrir_Timer(Planta& p, Plataforma& /*plataforma*/) {
 void Timer_Historico_Timer(Planta& p, Plataforma& /*plataforma*/) {
     static const auto pasos = Ordena_Pasos<Paso_Segundo>();
     for (auto paso : pasos) {
+        if (p.Aviso_Pendiente != Sin_Aviso) {
+            return; // the rest of the second belongs to the game that follows the box
+        }
         paso(p);
     }
+}
+
+void Atiende_Aviso(Planta& p, Plataforma& plataforma) {
+    if (p.Aviso_Pendiente != Aviso_Fin_Juego || p.Aviso_Abierto != 0) {
+        return;
+    }
+    p.Aviso_Abierto = Verdadero;
+    plataforma.Avisa(Titulo_Fin_Juego, Texto_Fin_Juego);
+    p.Aviso_Abierto = Falso;
+    p.Aviso_Pendiente = Sin_Aviso;
+    Empezar(p, plataforma, 0);
 }
 
 void Timer_Pausa_Timer(Planta& p) {

@@ -125,6 +125,12 @@ std::optional<std::string> Asigna_Estado(Planta& p, std::string_view ruta, std::
     if (!a.hecho()) {
         return "unknown state variable '" + std::string(ruta) + "'";
     }
+    // No value set by hand may index outside its array.
+    for (const Registro_Area* area : Planta::Registros()) {
+        if (area->Sanea != nullptr) {
+            area->Sanea(p);
+        }
+    }
     return std::nullopt;
 }
 

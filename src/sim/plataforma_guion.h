@@ -23,12 +23,16 @@ public:
 
     bool Respuesta = true; // the answer to the next boxes
     std::vector<Pregunta_Hecha> Preguntas;
+    std::vector<Pregunta_Hecha> Avisos; // plain boxes, closed at once
     std::vector<int> Ayudas;
     std::vector<Sonido> Sonidos;
 
     bool Pregunta(std::string_view titulo, std::string_view pregunta) override {
         Preguntas.push_back({std::string(titulo), std::string(pregunta)});
         return Respuesta;
+    }
+    void Avisa(std::string_view titulo, std::string_view texto) override {
+        Avisos.push_back({std::string(titulo), std::string(texto)});
     }
     void Muestra_Ayuda(int imagen) override { Ayudas.push_back(imagen); }
     void Suena_Sonido(int clip) override { Sonidos.push_back({Tipo_Sonido::Sincrono, clip}); }
@@ -41,6 +45,7 @@ public:
     // Keeps memory flat over long runs when nobody reads the record.
     void Olvida() {
         Preguntas.clear();
+        Avisos.clear();
         Ayudas.clear();
         Sonidos.clear();
     }

@@ -24,6 +24,7 @@ void Simulador::Avanza(int64_t ranuras) {
         if (ranuras_ % 10 == 0) {
             if (p_.Timer_Historico_Activo != 0) {
                 Timer_Historico_Timer(p_, plataforma_);
+                Atiende_Aviso(p_, plataforma_); // closed at once
             }
             if (p_.Timer_Pausa_Activo != 0) {
                 Timer_Pausa_Timer(p_);

@@ -1,6 +1,7 @@
 #include "plant/caldera/caldera.h"
 
 #include "alarms/alarmas.h"
+#include "alarms/automatismos.h"
 #include "base/area.h"
 #include "base/comando.h"
 #include "base/numerico.h"
@@ -204,7 +205,7 @@ void Temporizador_Automatismos(Planta& p) {
         p.Cuenta_Automatismos =
             CLng(Int(static_cast<double>(p.Rnd()) * p.Periodo_Automatismos / 2.0) +
                  p.Periodo_Automatismos);
-        // TODO(breakdowns): Estropear_Automatismos(p) here.
+        Estropear_Automatismos(p);
     }
 }
 
