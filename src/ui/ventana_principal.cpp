@@ -17,6 +17,7 @@
 #include "ui/pantallas/lista_pantallas.h"
 #include "ui/plataforma_qt.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -119,14 +120,37 @@ void Ventana_Principal::Ejecuta(std::string_view nombre, const Clic& clic) {
             curvas_->Ver_Variables();
         }
     }
+    // The price-view switch redraws its screen at once, running or not.
+    if (!parado && r == Resultado_Comando::Ejecutado && comando->Nombre == "C_CambioP") {
+        pantallas_[static_cast<size_t>(pantalla_vista_)]->Refresca();
+    }
+    Refresca_Vistas();
+    Atiende_Avisos(); // one asked for while a question was open
+}
+
+void Ventana_Principal::Refresca_Vistas() {
     Muestra_Pantalla();
-    if (parado) {
+    if (planta_->Transcurrir_Activo == 0) {
         pantallas_[static_cast<size_t>(pantalla_vista_)]->Refresca();
     }
     curvas_->Refresca();
     curvas_->Resumen().update();
     menus_->Refresca(*planta_);
     panel_->Refresca();
+}
+
+void Ventana_Principal::Atiende_Avisos() {
+    Planta& p = *planta_;
+    if (p.Aviso_Pendiente == Sin_Aviso || p.Aviso_Abierto != 0 ||
+        QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    Sincroniza_Timers(); // nothing runs behind the box
+    Atiende_Aviso(p, *plataforma_);
+    Sincroniza_Timers();
+    Captura_Alarmas();
+    curvas_->Ver_Variables();
+    Refresca_Vistas();
 }
 
 void Ventana_Principal::Tick() {
@@ -155,6 +179,7 @@ void Ventana_Principal::Segundo() {
     curvas_->Refresca();
     panel_->Refresca();
     Sincroniza_Timers();
+    Atiende_Avisos();
 }
 
 void Ventana_Principal::Medio_Segundo() {
@@ -205,6 +230,7 @@ void Ventana_Principal::Captura_Alarmas() {
 void Ventana_Principal::Acerca_De() {
     Dialogo_Acerca acerca(this);
     acerca.exec();
+    Atiende_Avisos();
 }
 
 void Ventana_Principal::closeEvent(QCloseEvent* evento) {

@@ -50,6 +50,10 @@ protected:
 private:
     void Crea_Pantallas(QWidget* centro);
     void Sincroniza_Timers();
+    // Shows the box the one-second work asked for once no other box is open, then
+    // redraws the game that follows it.
+    void Atiende_Avisos();
+    void Refresca_Vistas();
     void Muestra_Pantalla();
     void Captura_Alarmas();
     void Acerca_De();
