@@ -251,6 +251,18 @@ constexpr Comando Comandos[] = {
 
 } // namespace
 
+namespace {
+
+void Sanea(Planta& p) {
+    Acota(p.Pagina_Alarmas, 1, 33);
+    Acota(p.Prueba_Alarmas, 0, 5);
+    for (Alarma& a : p.Alarmas) {
+        Acota(a.Clase, 0, static_cast<int>(Colores_Alarma.size()) - 1);
+    }
+}
+
+} // namespace
+
 template <> const Registro_Area& Registro_De<Estado_Alarmas>() {
     static constexpr Registro_Area registro{
         .Nombre = "alarmas",
@@ -258,6 +270,7 @@ template <> const Registro_Area& Registro_De<Estado_Alarmas>() {
         .Tick = Pasos_Tick,
         .Segundo = Pasos_Segundo,
         .Comandos = Comandos,
+        .Sanea = Sanea,
     };
     return registro;
 }

@@ -37,9 +37,28 @@ constexpr float Precio_Averia_Con_Averias = 0.4f;
 constexpr int Par_Fuel = 13; // one message for both fuel-oil controllers
 constexpr int Par_Tiro = 15; // the draught controller breaks alone
 
-// Where controller n keeps its failed flag; nullptr when its area has none.
+// Where controller n keeps its failed flag; the mills' and the heater drains' are
+// arrays, set together.
 template <class P> auto Bandera(P& p, int n) -> decltype(&p.Ctr_Tiro.Averiado) {
     switch (n) {
+    case 3:
+        return &p.Ctr_Reposicion.Averiado;
+    case 4:
+        return &p.Ctr_Retorno.Averiado;
+    case 5:
+        return &p.Ctr_Condensado.Averiado;
+    case 6:
+        return &p.Ctr_Velocidad_BAA.Averiado;
+    case 7:
+        return &p.Ctr_Temp_AT.Averiado;
+    case 8:
+        return &p.Ctr_Temp_AE.Averiado;
+    case 9:
+        return &p.Ctr_Temp_H2.Averiado;
+    case 11:
+        return &p.Ctr_Mezcla.Averiado;
+    case 12:
+        return &p.Ctr_Agua_Absorbedor.Averiado;
     case 13:
         return &p.Ctr_Temp_Fuel.Averiado;
     case 14:
@@ -79,6 +98,12 @@ void Pon_Averia_Automatismo(Planta& p, int n, bool averiado) {
         }
         return;
     }
+    if (n == 10) {
+        for (Automatismo& drenaje : p.Drenajes_Calentadores) {
+            drenaje.Averiado = valor;
+        }
+        return;
+    }
     if (int16_t* bandera = Bandera(p, n)) {
         *bandera = valor;
     }
@@ -88,6 +113,9 @@ bool Automatismo_Roto_Ahora(const Planta& p, int n) {
     if (n == 1 || n == 2) {
         const Molino& m = p.Molinos[0];
         return (n == 1 ? m.Alimentador_Averiado : m.Aire_Averiado) != 0;
+    }
+    if (n == 10) {
+        return p.Drenajes_Calentadores[0].Averiado != 0;
     }
     const int16_t* bandera = Bandera(p, n);
     return bandera != nullptr && *bandera != 0;

@@ -25,8 +25,7 @@ inline constexpr int16_t Mensaje_Automatismo_Roto = 20;
 void Pon_Averia_Automatismo(Planta& p, int n, bool averiado);
 bool Automatismo_Roto_Ahora(const Planta& p, int n);
 
-// Repairs the broken pair and, with the option on, may break another one.
-void Estropear_Automatismos(Planta& p);
+// The draw itself, Estropear_Automatismos, is declared with the maintenance log.
 // The menu option "Averiar Automatismos ...": on or off, then a draw at once.
 void Menu_Averiar_Click(Planta& p);
 

@@ -19,4 +19,8 @@ void Anota_Parte(Planta& p, std::string_view texto, bool terminado, int32_t dura
 // The cost Anota_Parte books for a repair start of the given duration.
 double Coste_Reparacion(float precio_averia, int32_t duracion);
 
+// The controller draw: repairs the broken controller pair and, with breakdowns switched
+// on, perhaps breaks another.
+void Estropear_Automatismos(Planta& p);
+
 } // namespace brasalia

@@ -35,6 +35,15 @@ inline float CSng(double x) {
 int16_t Satura16(int64_t x);
 int32_t Satura32(int64_t x);
 
+// Holds a stored value within lo..hi (a range check after outside input).
+template <class T, class A, class B> void Acota(T& valor, A lo, B hi) {
+    if (!(valor >= static_cast<T>(lo))) {
+        valor = static_cast<T>(lo);
+    } else if (valor > static_cast<T>(hi)) {
+        valor = static_cast<T>(hi);
+    }
+}
+
 // Degree-based trigonometry of the gauges, with pi taken as 3.1415926.
 float Radianes(float grados);
 float Seno_Grados(float grados);

@@ -36,9 +36,8 @@ struct Estado_Telefono {
     int16_t Espera_Respuesta = 0;
     int16_t Llamada_Seleccionada = -1; // selected entry of the request list
     int16_t Imagen_Telefono = 0;       // picture 0..3 on the handset button
-    // The board's dismissal was taken while the balance was negative: the game ends
-    // once the handset is down.
-    int16_t Despido_Escuchado = 0;
+    int16_t List_Llamadas_Visible = 0; // the request list is open
+    int16_t Despido_Escuchado = 0;     // the dismissal was taken while the balance was negative
 };
 
 template <class V> void Visita(V& v, Estado_Telefono& s) {
@@ -55,6 +54,7 @@ template <class V> void Visita(V& v, Estado_Telefono& s) {
     BR_CAMPO(s, Espera_Respuesta);
     BR_CAMPO(s, Llamada_Seleccionada);
     BR_CAMPO(s, Imagen_Telefono);
+    BR_CAMPO(s, List_Llamadas_Visible);
     BR_CAMPO(s, Despido_Escuchado);
 }
 

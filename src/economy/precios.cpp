@@ -68,17 +68,13 @@ void Recalcula_Precios(Planta& p) {
     }
 }
 
-// The regulated market lives with the grid demand.
-bool En_Regulacion(const Planta& /*p*/) {
-    return false;
+bool En_Regulacion(const Planta& p) {
+    return p.Regulacion != 0;
 }
 
-int Campos_Fuera_De_Servicio(const Planta& /*p*/) {
-    return 0;
-}
-
-float Reactiva_Generada(const Planta& /*p*/) {
-    return 0.0f;
+int Campos_Fuera_De_Servicio(const Planta& p) {
+    return static_cast<int>(std::count_if(p.Campos.begin(), p.Campos.end(),
+                                          [](const Campo& c) { return c.Marcha == 0; }));
 }
 
 } // namespace
@@ -199,8 +195,7 @@ void Vende_Energia(Planta& p) {
     }
     p.Precio_Venta_Actual = Precio_Venta_Efectivo(p);
     const double potencia = std::isfinite(p.Potencia_Generada) ? p.Potencia_Generada : 0.0;
-    const double reactiva =
-        std::isfinite(Reactiva_Generada(p)) ? static_cast<double>(Reactiva_Generada(p)) : 0.0;
+    const double reactiva = std::isfinite(p.Reactiva_Generada) ? p.Reactiva_Generada : 0.0;
     p.Venta_Energia += potencia / 3600.0 * p.Precio_Venta_Actual;
     Avanza_Contador(p.Contador_MWh, potencia / 3600.0);
     Avanza_Contador(p.Contador_MVArh, reactiva / 3600.0);

@@ -61,12 +61,27 @@ constexpr Comando Comandos[] = {
 
 } // namespace
 
+namespace {
+
+void Sanea(Planta& p) {
+    auto& cola = p.Cola_Llamadas;
+    Acota(cola.cuenta, 0, Capacidad_Cola);
+    for (int16_t& n : cola.numeros) {
+        Acota(n, 0, Ultimo_Mensaje);
+    }
+    Acota(p.Mensaje_Actual, 0, Ultimo_Mensaje);
+    Acota(p.Imagen_Telefono, Telefono_Colgado, Telefono_Marcando);
+}
+
+} // namespace
+
 template <> const Registro_Area& Registro_De<Estado_Telefono>() {
     static constexpr Registro_Area registro{
         .Nombre = "telefono",
         .Inicio = Inicio,
         .Segundo = Pasos_Segundo,
         .Comandos = Comandos,
+        .Sanea = Sanea,
     };
     return registro;
 }

@@ -76,7 +76,7 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     switch (fase) {
     case Fase_Inicio::Transitorios:
         for (auto& traza : p.Historico_Vacio) {
-            traza.fill(0.0f);
+            traza.Llena(0.0f);
         }
         break;
     case Fase_Inicio::Variables:
@@ -123,12 +123,25 @@ constexpr Comando Comandos[] = {
 } // namespace
 
 // The process variables and the trend screen share one state.
+namespace {
+
+void Sanea(Planta& p) {
+    for (int16_t& n : p.Variables_Curvas) {
+        Acota(n, 0, Numero_Variables - 1);
+    }
+    Acota(p.Curva_Seleccionada, 0, Numero_Curvas - 1);
+    Acota(p.Lista_Curvas_Visible, Lista_Numerica, Lista_Alfabetica);
+}
+
+} // namespace
+
 template <> const Registro_Area& Registro_De<Estado_Variables>() {
     static constexpr Registro_Area registro{
         .Nombre = "variables",
         .Inicio = Inicio,
         .Segundo = Pasos_Segundo,
         .Comandos = Comandos,
+        .Sanea = Sanea,
     };
     return registro;
 }

@@ -2,6 +2,7 @@
 // The 118 numbered process variables with their one-second history, and the trend
 // screen's choices.
 
+#include "base/historial.h"
 #include "base/visita.h"
 
 #include <array>
@@ -16,9 +17,9 @@ inline constexpr int Muestras_Historico = 100; // samples 1..100, 100 the newest
 struct Variable_Proceso {
     std::string Nombre;
     float Valor = 0;
-    std::array<float, Muestras_Historico + 1> Historico{}; // index 0 unused
-    float Minimo = 0; // non-zero only for the centred scale of variable 22
-    float Maximo = 0; // 0: percent scale
+    Historial<Muestras_Historico> Historico; // samples 1..100, 100 the newest
+    float Minimo = 0;                        // non-zero only for the centred scale of variable 22
+    float Maximo = 0;                        // 0: percent scale
     std::string Unidades;
 };
 
@@ -34,12 +35,12 @@ template <class V> void Visita(V& v, Variable_Proceso& s) {
 struct Estado_Variables {
     std::array<Variable_Proceso, Numero_Variables> Variables;
     // Second history of the three ash-vacuum traces (variables 80..82).
-    std::array<std::array<float, Muestras_Historico + 1>, 3> Historico_Vacio{};
+    std::array<Historial<Muestras_Historico>, 3> Historico_Vacio{};
     std::array<int16_t, 5> Variables_Curvas{}; // variables drawn on the trend screen
     uint8_t Curva_Seleccionada = 0;
     int16_t Listas_Curvas_Llenas = 0; // set once per program run
     // View options of the trend screen.
-    int16_t Lista_Curvas_Visible = 1; // 0: numeric list, 1: alphabetic list
+    uint8_t Lista_Curvas_Visible = 1; // 0: numeric list, 1: alphabetic list
     int16_t Orden_Alfabetico = -1;
     int16_t Mostrar_Barras = -1;
     int16_t Mostrar_Lineas = -1;

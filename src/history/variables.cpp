@@ -25,20 +25,16 @@ void Inicializa_Variables(Planta& p) {
 
 void Borrar_historico(Planta& p) {
     for (auto& v : p.Variables) {
-        std::fill(v.Historico.begin() + 1, v.Historico.end(), 0.0f);
+        v.Historico.Llena(0.0f);
     }
 }
 
 void Historico_variables(Planta& p) {
-    for (int n = 0; n < Numero_Variables; ++n) {
-        auto& h = p.Variables[n].Historico;
-        std::copy(h.begin() + 2, h.end(), h.begin() + 1);
-        h[Muestras_Historico] = p.Variables[n].Valor;
+    for (auto& v : p.Variables) {
+        v.Historico.Agrega(v.Valor);
     }
     for (int i = 0; i < 3; ++i) {
-        auto& h = p.Historico_Vacio[i];
-        std::copy(h.begin() + 2, h.end(), h.begin() + 1);
-        h[Muestras_Historico] = p.Variables[80 + i].Valor;
+        p.Historico_Vacio[i].Agrega(p.Variables[80 + i].Valor);
     }
 }
 

@@ -67,6 +67,7 @@ void Avanza_Reloj(Planta& p) {
     p.Gasto_Personal += 2; // the staff cost a minute
     r.minutos += 1;
     if (r.minutos % 2 == 0) {
+        p.Paso_Regulacion = Verdadero;
         Marcar_Tendencias(p);
     }
     if (r.minutos >= 60) {
@@ -176,13 +177,30 @@ constexpr Comando Comandos[] = {
      [](Planta& p, Plataforma&, const Clic& c) { Op_Pantallas_Click(p, c.Indice); }},
 };
 
-// A box that is not one the game knows is dropped; none is on screen while the state
-// is being set or loaded.
+} // namespace
+
+namespace {
+
 void Sanea(Planta& p) {
+    // A box that is not one the game knows is dropped; none is on screen while the
+    // state is being set or loaded.
     if (p.Aviso_Pendiente != Aviso_Fin_Juego) {
         p.Aviso_Pendiente = Sin_Aviso;
     }
     p.Aviso_Abierto = Falso;
+    p.Pasos_Por_Segundo = 10;
+    Acota(p.Modo_Inicio, 0, 1);
+    Acota(p.Pantalla_Actual, 0, Numero_Pantallas - 1);
+    Acota(p.Cuenta_Mini, 0, 9);
+    Acota(p.Cuenta_Parpadeo, 0, 9);
+    Acota(p.Cuenta_Parpadeo_Lento, 0, 8);
+    Acota(p.Reloj.segundos, 0, 59);
+    Acota(p.Reloj.minutos, 0, 59);
+    Acota(p.Reloj.horas, 0, 999999);
+    if (p.Factor_Inercia != 0.5f) {
+        p.Factor_Inercia = 0.25f;
+    }
+    Inicializa_Tiempos(p);
 }
 
 } // namespace

@@ -35,6 +35,9 @@ struct Estado_Control {
     int32_t Color_Paro = Color_Rojo;
     int16_t Modo_Ayuda = 0;
     int16_t Pantalla_Actual = 0;
+    // A saved game is being loaded: the screens' option buttons are set to the loaded
+    // values and must not act on the plant.
+    int16_t Cargando_Datos = 0;
 
     // Timers of the main window.
     int16_t Transcurrir_Activo = 0;
@@ -79,6 +82,7 @@ template <class V> void Visita(V& v, Estado_Control& s) {
     BR_CAMPO(s, Color_Paro);
     BR_CAMPO(s, Modo_Ayuda);
     BR_CAMPO(s, Pantalla_Actual);
+    BR_CAMPO(s, Cargando_Datos);
     BR_CAMPO(s, Transcurrir_Activo);
     BR_CAMPO(s, Timer_Historico_Activo);
     BR_CAMPO(s, Timer_Pausa_Activo);

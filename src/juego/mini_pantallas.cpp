@@ -93,11 +93,20 @@ constexpr Comando Comandos[] = {
 
 } // namespace
 
+namespace {
+
+void Sanea(Planta& p) {
+    Acota(p.Mini_Actual, 0, Mini_Chimenea);
+}
+
+} // namespace
+
 template <> const Registro_Area& Registro_De<Estado_Mini_Pantallas>() {
     static constexpr Registro_Area registro{
         .Nombre = "mini_pantallas",
         .Tick = Pasos_Tick,
         .Comandos = Comandos,
+        .Sanea = Sanea,
     };
     return registro;
 }

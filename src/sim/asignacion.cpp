@@ -97,6 +97,12 @@ private:
                 return;
             }
         }
+        if constexpr (std::is_floating_point_v<T>) {
+            if (std::fabs(x) > static_cast<double>(std::numeric_limits<T>::max())) {
+                error_ = "'" + std::string(valor_) + "' does not fit '" + std::string(ruta_) + "'";
+                return;
+            }
+        }
         if constexpr (std::is_integral_v<T>) {
             if (x != std::floor(x) || x < static_cast<double>(std::numeric_limits<T>::min()) ||
                 x > static_cast<double>(std::numeric_limits<T>::max())) {
@@ -125,13 +131,18 @@ std::optional<std::string> Asigna_Estado(Planta& p, std::string_view ruta, std::
     if (!a.hecho()) {
         return "unknown state variable '" + std::string(ruta) + "'";
     }
-    // No value set by hand may index outside its array.
-    for (const Registro_Area* area : Planta::Registros()) {
-        if (area->Sanea != nullptr) {
-            area->Sanea(p);
-        }
-    }
     return std::nullopt;
+}
+
+Prueba_Asignacion::Prueba_Asignacion() = default;
+Prueba_Asignacion::~Prueba_Asignacion() = default;
+
+std::optional<std::string> Prueba_Asignacion::operator()(const std::string& ruta,
+                                                         const std::string& valor) {
+    if (!planta_) {
+        planta_ = std::make_unique<Planta>();
+    }
+    return Asigna_Estado(*planta_, ruta, valor);
 }
 
 } // namespace brasalia

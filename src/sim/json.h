@@ -72,6 +72,20 @@ public:
         }
         Cierra_Lista();
     }
+    // A history or any other indexed sequence, in index order.
+    template <class T>
+    requires(!requires(Json & j, T& t) { Visita(j, t); }) &&
+        (!std::is_convertible_v<T&, std::string_view>)&&requires(const T& t) {
+        t.size();
+        t[0];
+    }
+    void Valor(T& serie) {
+        Abre_Lista();
+        for (size_t k = 0; k < serie.size(); ++k) {
+            Valor(static_cast<const T&>(serie)[k]);
+        }
+        Cierra_Lista();
+    }
     // A record: any type with a field list.
     template <class T>
     requires requires(Json& j, T& t) { Visita(j, t); }

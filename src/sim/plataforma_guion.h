@@ -20,6 +20,8 @@ public:
         Tipo_Sonido tipo;
         int clip; // 0 for a stop
     };
+    // The newest requests of each kind kept, so a run of any length keeps its memory flat.
+    static constexpr size_t Memoria = 512;
 
     bool Respuesta = true; // the answer to the next boxes
     std::vector<Pregunta_Hecha> Preguntas;
@@ -28,26 +30,31 @@ public:
     std::vector<Sonido> Sonidos;
 
     bool Pregunta(std::string_view titulo, std::string_view pregunta) override {
-        Preguntas.push_back({std::string(titulo), std::string(pregunta)});
+        Anota(Preguntas, {std::string(titulo), std::string(pregunta)});
         return Respuesta;
     }
     void Avisa(std::string_view titulo, std::string_view texto) override {
-        Avisos.push_back({std::string(titulo), std::string(texto)});
+        Anota(Avisos, {std::string(titulo), std::string(texto)});
     }
-    void Muestra_Ayuda(int imagen) override { Ayudas.push_back(imagen); }
-    void Suena_Sonido(int clip) override { Sonidos.push_back({Tipo_Sonido::Sincrono, clip}); }
-    void Suena_Sonido_Async(int clip) override {
-        Sonidos.push_back({Tipo_Sonido::Asincrono, clip});
-    }
-    void Suena_Sonido_Bucle(int clip) override { Sonidos.push_back({Tipo_Sonido::Bucle, clip}); }
-    void Calla_Sonido() override { Sonidos.push_back({Tipo_Sonido::Silencio, 0}); }
+    void Muestra_Ayuda(int imagen) override { Anota(Ayudas, imagen); }
+    void Suena_Sonido(int clip) override { Anota(Sonidos, {Tipo_Sonido::Sincrono, clip}); }
+    void Suena_Sonido_Async(int clip) override { Anota(Sonidos, {Tipo_Sonido::Asincrono, clip}); }
+    void Suena_Sonido_Bucle(int clip) override { Anota(Sonidos, {Tipo_Sonido::Bucle, clip}); }
+    void Calla_Sonido() override { Anota(Sonidos, {Tipo_Sonido::Silencio, 0}); }
 
-    // Keeps memory flat over long runs when nobody reads the record.
     void Olvida() {
         Preguntas.clear();
         Avisos.clear();
         Ayudas.clear();
         Sonidos.clear();
+    }
+
+private:
+    template <class T> static void Anota(std::vector<T>& lista, T dato) {
+        if (lista.size() >= 2 * Memoria) {
+            lista.erase(lista.begin(), lista.end() - static_cast<std::ptrdiff_t>(Memoria));
+        }
+        lista.push_back(std::move(dato));
     }
 };
 

@@ -20,11 +20,22 @@
 #include "history/estado_variables.h"
 #include "juego/estado_control.h"
 #include "juego/estado_mini_pantallas.h"
+#include "plant/alternador/estado_alternador.h"
 #include "plant/caldera/estado_caldera.h"
+#include "plant/carbones/estado_carbones.h"
+#include "plant/ceniza/estado_ceniza.h"
 #include "plant/combustibles/estado_combustibles.h"
 #include "plant/comun/estado_comun.h"
+#include "plant/condensado/estado_condensado.h"
+#include "plant/desulfuradora/estado_desulfuradora.h"
+#include "plant/escorias/estado_escorias.h"
+#include "plant/laboratorio/estado_laboratorio.h"
 #include "plant/mecheros/estado_mecheros.h"
 #include "plant/molinos/estado_molinos.h"
+#include "plant/red/estado_red.h"
+#include "plant/refrigeracion/estado_refrigeracion.h"
+#include "plant/vapor/estado_vapor.h"
+#include "plant/ventiladores/estado_ventiladores.h"
 
 #include <array>
 
@@ -54,6 +65,17 @@ using Partes_Planta = Almacen<
     Estado_Mecheros,
     Estado_Combustibles,
     Estado_Molinos,
+    Estado_Condensado,
+    Estado_Vapor,
+    Estado_Refrigeracion,
+    Estado_Alternador,
+    Estado_Ventiladores,
+    Estado_Desulfuradora,
+    Estado_Ceniza,
+    Estado_Carbones,
+    Estado_Escorias,
+    Estado_Laboratorio,
+    Estado_Red,
     Estado_Mini_Pantallas>;
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "juego/comandos.h"
 #include "juego/control.h"
 #include "store/planta.h"
+#include "ui/carpeta_datos.h"
 #include "ui/curvas/pantalla_curvas.h"
 #include "ui/curvas/resumen_alarmas.h"
 #include "ui/dialogo_acerca.h"
@@ -17,8 +18,8 @@
 #include "ui/pantallas/lista_pantallas.h"
 #include "ui/plataforma_qt.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -37,12 +38,19 @@ const QRect Lugar_Pantallas(Px(4485), 0, Px(7890), Px(6555));
 
 Ventana_Principal::Ventana_Principal(uint64_t semilla, QWidget* padre)
     : QMainWindow(padre), planta_(std::make_unique<Planta>()),
-      plataforma_(std::make_unique<Plataforma_Qt>(this)) {
+      plataforma_(std::make_unique<Plataforma_Qt>(this)), partida_(*planta_, *plataforma_) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Brasalia"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
-    Arranca_Programa(*planta_, *plataforma_, semilla);
+    // Every command of this run is written down, so the game can be replayed exactly.
+    grabacion_.open(
+        QDir(Carpeta_Datos()).filePath(QStringLiteral("Ultima_Partida.txt")).toStdString(),
+        std::ios::trunc);
+    if (grabacion_) {
+        partida_.Graba_En(&grabacion_);
+    }
+    partida_.Arranca(semilla);
 
     auto* centro = new QWidget(this);
     centro->setAutoFillBackground(true);
@@ -63,17 +71,12 @@ Ventana_Principal::Ventana_Principal(uint64_t semilla, QWidget* padre)
     // The window keeps its size: the layout fixes it and no maximise box is offered.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    transcurrir_.setInterval(100);
-    transcurrir_.setTimerType(Qt::PreciseTimer);
-    historico_.setInterval(1000);
-    historico_.setTimerType(Qt::PreciseTimer);
-    suena_.setInterval(500);
-    pausa_.setInterval(1000);
-    connect(&transcurrir_, &QTimer::timeout, this, &Ventana_Principal::Tick);
-    connect(&historico_, &QTimer::timeout, this, &Ventana_Principal::Segundo);
-    connect(&suena_, &QTimer::timeout, this, &Ventana_Principal::Medio_Segundo);
-    connect(&pausa_, &QTimer::timeout, this, &Ventana_Principal::Segundo_Pausa);
-    suena_.start();
+    // One 100 ms timer drives every slot, as the runner does, so a recorded game
+    // replays exactly.
+    ranura_.setInterval(100);
+    ranura_.setTimerType(Qt::PreciseTimer);
+    connect(&ranura_, &QTimer::timeout, this, &Ventana_Principal::Ranura);
+    ranura_.start();
 
     curvas_->Ver_Variables();
     Captura_Alarmas();
@@ -81,7 +84,6 @@ Ventana_Principal::Ventana_Principal(uint64_t semilla, QWidget* padre)
     curvas_->Refresca();
     menus_->Refresca(*planta_);
     panel_->Refresca();
-    Sincroniza_Timers();
 
     adjustSize();
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
@@ -107,8 +109,7 @@ void Ventana_Principal::Ejecuta(std::string_view nombre, const Clic& clic) {
     if (comando == nullptr) {
         return;
     }
-    const Resultado_Comando r = Ejecuta_Comando(*planta_, *plataforma_, *comando, clic);
-    Sincroniza_Timers();
+    const Resultado_Comando r = partida_.Ejecuta(*comando, clic);
     const bool parado = planta_->Transcurrir_Activo == 0;
     if (r == Resultado_Comando::Ejecutado && parado) {
         // While paused only these redraw at once; the rest wait for the next tick.
@@ -120,17 +121,9 @@ void Ventana_Principal::Ejecuta(std::string_view nombre, const Clic& clic) {
             curvas_->Ver_Variables();
         }
     }
-    // The price-view switch redraws its screen at once, running or not.
-    if (!parado && r == Resultado_Comando::Ejecutado && comando->Nombre == "C_CambioP") {
-        pantallas_[static_cast<size_t>(pantalla_vista_)]->Refresca();
-    }
-    Refresca_Vistas();
-    Atiende_Avisos(); // one asked for while a question was open
-}
-
-void Ventana_Principal::Refresca_Vistas() {
     Muestra_Pantalla();
-    if (planta_->Transcurrir_Activo == 0) {
+    // The price-view switch redraws its screen at once, running or not.
+    if (parado || (r == Resultado_Comando::Ejecutado && comando->Nombre == "C_CambioP")) {
         pantallas_[static_cast<size_t>(pantalla_vista_)]->Refresca();
     }
     curvas_->Refresca();
@@ -139,47 +132,46 @@ void Ventana_Principal::Refresca_Vistas() {
     panel_->Refresca();
 }
 
-void Ventana_Principal::Atiende_Avisos() {
+void Ventana_Principal::Ranura() {
     Planta& p = *planta_;
-    if (p.Aviso_Pendiente == Sin_Aviso || p.Aviso_Abierto != 0 ||
-        QApplication::activeModalWidget() != nullptr) {
-        return;
+    if (p.Aviso_Abierto != 0) {
+        return; // the game waits for the box; the slot count too, as in a replay
     }
-    Sincroniza_Timers(); // nothing runs behind the box
-    Atiende_Aviso(p, *plataforma_);
-    Sincroniza_Timers();
-    Captura_Alarmas();
-    curvas_->Ver_Variables();
-    Refresca_Vistas();
+    if (partida_.Toca_Segundo() && p.Timer_Historico_Activo != 0) {
+        curvas_->Ver_Variables(); // the trend is drawn just before the second's sample
+    }
+    const Partida::Ranura r = partida_.Avanza();
+    if (r.tick) {
+        Tras_Tick();
+    }
+    if (r.segundo) {
+        Tras_Segundo();
+    }
+    if (r.pausa) {
+        panel_->Alarmas().Refresca_Letreros(p);
+    }
+    if (r.sonido) {
+        panel_->Refresca();
+    }
+    if (r.aviso) {
+        Atiende_Avisos();
+    }
 }
 
 void Ventana_Principal::Tick() {
-    Planta& p = *planta_;
-    if (p.Transcurrir_Activo == 0) {
-        return;
+    if (planta_->Transcurrir_Activo != 0) {
+        Transcurrir_Timer(*planta_, *plataforma_);
+        Tras_Tick();
     }
-    Transcurrir_Timer(p, *plataforma_);
-    Captura_Alarmas();
-    Muestra_Pantalla();
-    pantallas_[static_cast<size_t>(pantalla_vista_)]->Refresca();
-    panel_->Refresca();
-    panel_->Globo_Mensajes().Refresca(p);
-    Sincroniza_Timers();
 }
 
 void Ventana_Principal::Segundo() {
-    Planta& p = *planta_;
-    if (p.Timer_Historico_Activo == 0) {
-        return;
+    if (planta_->Timer_Historico_Activo != 0) {
+        curvas_->Ver_Variables();
+        Timer_Historico_Timer(*planta_, *plataforma_);
+        Tras_Segundo();
+        Atiende_Avisos();
     }
-    // The trend is drawn just before the second's sample is taken.
-    curvas_->Ver_Variables();
-    Timer_Historico_Timer(p, *plataforma_);
-    menus_->Refresca(p);
-    curvas_->Refresca();
-    panel_->Refresca();
-    Sincroniza_Timers();
-    Atiende_Avisos();
 }
 
 void Ventana_Principal::Medio_Segundo() {
@@ -188,24 +180,41 @@ void Ventana_Principal::Medio_Segundo() {
 }
 
 void Ventana_Principal::Segundo_Pausa() {
-    if (planta_->Timer_Pausa_Activo == 0) {
-        return;
+    if (planta_->Timer_Pausa_Activo != 0) {
+        Timer_Pausa_Timer(*planta_);
+        panel_->Alarmas().Refresca_Letreros(*planta_);
     }
-    Timer_Pausa_Timer(*planta_);
-    panel_->Alarmas().Refresca_Letreros(*planta_);
 }
 
-void Ventana_Principal::Sincroniza_Timers() {
-    const auto ajusta = [](QTimer& t, bool activo) {
-        if (activo && !t.isActive()) {
-            t.start();
-        } else if (!activo && t.isActive()) {
-            t.stop();
-        }
-    };
-    ajusta(transcurrir_, planta_->Transcurrir_Activo != 0);
-    ajusta(historico_, planta_->Timer_Historico_Activo != 0);
-    ajusta(pausa_, planta_->Timer_Pausa_Activo != 0);
+void Ventana_Principal::Tras_Tick() {
+    Captura_Alarmas();
+    Muestra_Pantalla();
+    pantallas_[static_cast<size_t>(pantalla_vista_)]->Refresca();
+    panel_->Refresca();
+    panel_->Globo_Mensajes().Refresca(*planta_);
+}
+
+void Ventana_Principal::Tras_Segundo() {
+    menus_->Refresca(*planta_);
+    curvas_->Refresca();
+    panel_->Refresca();
+}
+
+void Ventana_Principal::Atiende_Avisos() {
+    Planta& p = *planta_;
+    if (p.Aviso_Pendiente == Sin_Aviso || p.Aviso_Abierto != 0) {
+        return;
+    }
+    partida_.Atiende_Aviso();
+    // A new game: everything on view is drawn again.
+    Captura_Alarmas();
+    curvas_->Ver_Variables();
+    Muestra_Pantalla();
+    pantallas_[static_cast<size_t>(pantalla_vista_)]->Refresca();
+    curvas_->Refresca();
+    curvas_->Resumen().update();
+    menus_->Refresca(p);
+    panel_->Refresca();
 }
 
 void Ventana_Principal::Muestra_Pantalla() {
@@ -230,14 +239,10 @@ void Ventana_Principal::Captura_Alarmas() {
 void Ventana_Principal::Acerca_De() {
     Dialogo_Acerca acerca(this);
     acerca.exec();
-    Atiende_Avisos();
 }
 
 void Ventana_Principal::closeEvent(QCloseEvent* evento) {
-    transcurrir_.stop();
-    historico_.stop();
-    suena_.stop();
-    pausa_.stop();
+    ranura_.stop();
     plataforma_->Corta_Sonido();
     evento->accept();
 }

@@ -3,6 +3,7 @@
 // hosts the top panel, the trend screen and the fourteen screens.
 
 #include "base/nombres.h"
+#include "juego/partida.h"
 #include "ui/kit/ejecutor_comandos.h"
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <memory>
 
 namespace brasalia {
@@ -31,11 +33,14 @@ public:
 
     void Ejecuta(std::string_view nombre, const Clic& clic) override;
 
-    // The timers' work, one event each.
-    void Tick();          // 100 ms: one simulation tick and the redraws
-    void Segundo();       // 1 s: clock and bookkeeping
-    void Medio_Segundo(); // 500 ms: sounds and telephone, also while paused
-    void Segundo_Pausa(); // 1 s while paused: "EN PAUSA" blinks
+    // One 100 ms slot of the game: the tick, and on their slots the one-second work,
+    // the sound timer and the pause blink, each followed by its redraws.
+    void Ranura();
+    // Each kind of work alone with its redraws, outside the slot count (for tests).
+    void Tick();          // one simulation tick
+    void Segundo();       // clock and bookkeeping
+    void Medio_Segundo(); // sounds and telephone, also while paused
+    void Segundo_Pausa(); // "EN PAUSA" blinks
 
     Planta& Estado() { return *planta_; }
     Plataforma_Qt& Plataforma() { return *plataforma_; }
@@ -49,11 +54,10 @@ protected:
 
 private:
     void Crea_Pantallas(QWidget* centro);
-    void Sincroniza_Timers();
-    // Shows the box the one-second work asked for once no other box is open, then
-    // redraws the game that follows it.
+    void Tras_Tick();
+    void Tras_Segundo();
+    // Shows the box the one-second work asked for; no slot runs while it is open.
     void Atiende_Avisos();
-    void Refresca_Vistas();
     void Muestra_Pantalla();
     void Captura_Alarmas();
     void Acerca_De();
@@ -65,10 +69,9 @@ private:
     Menus_Principales* menus_ = nullptr;
     std::array<Pantalla*, Numero_Pantallas> pantallas_{};
     int pantalla_vista_ = -1;
-    QTimer transcurrir_;
-    QTimer historico_;
-    QTimer suena_;
-    QTimer pausa_;
+    Partida partida_;
+    std::ofstream grabacion_;
+    QTimer ranura_;
 };
 
 } // namespace brasalia::ui

@@ -3,6 +3,7 @@
 #include "support.h"
 
 #include "alarms/automatismos.h"
+#include "juego/sanea.h"
 #include "sim/asignacion.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,7 @@ TEST(Automatismos, UnParRotoSeAnunciaSeAnotaYSeReparaEnLaSiguienteTirada) {
     };
     const std::vector<Par> pares = {
         {1, {21, 22}, {7, 8}, {"CTR. VELOC. ALIMENT.", "CTR. AIRE PRIMARIO"}},
+        {9, {29, 30}, {15, 16}, {"CTR. TEMP. HIDROGENO", "CTR. NIVEL CALENT. AGUA"}},
         {13, {33}, {19}, {"CTR. TEMPERATURA FUEL", "CTR. PRESION DE FUEL"}},
         {15, {34}, {20}, {"CTR. TIRO DE CALDERA"}},
     };
@@ -111,6 +113,12 @@ TEST(Automatismos, UnParRotoSeAnunciaSeAnotaYSeReparaEnLaSiguienteTirada) {
                 EXPECT_NE(m.Alimentador_Averiado, 0);
             }
         }
+        if (d == 9) {
+            EXPECT_NE(j.p.Ctr_Temp_H2.Averiado, 0);
+            for (const Automatismo& drenaje : j.p.Drenajes_Calentadores) {
+                EXPECT_NE(drenaje.Averiado, 0);
+            }
+        }
         // The next draw repairs it first, whatever it does next.
         const double gasto = j.p.Gasto_Averias;
         const int antes = j.p.Cola_Llamadas.cuenta;
@@ -126,6 +134,35 @@ TEST(Automatismos, UnParRotoSeAnunciaSeAnotaYSeReparaEnLaSiguienteTirada) {
         }
     }
     EXPECT_TRUE(std::all_of(visto.begin(), visto.end(), [](bool b) { return b; }));
+}
+
+TEST(Automatismos, CadaControladorTieneSuBanderaDeAveriaEnSuArea) {
+    Juego j;
+    const std::vector<int16_t*> banderas = {
+        &j.p.Molinos[3].Alimentador_Averiado,
+        &j.p.Molinos[3].Aire_Averiado,
+        &j.p.Ctr_Reposicion.Averiado,
+        &j.p.Ctr_Retorno.Averiado,
+        &j.p.Ctr_Condensado.Averiado,
+        &j.p.Ctr_Velocidad_BAA.Averiado,
+        &j.p.Ctr_Temp_AT.Averiado,
+        &j.p.Ctr_Temp_AE.Averiado,
+        &j.p.Ctr_Temp_H2.Averiado,
+        &j.p.Drenajes_Calentadores[3].Averiado,
+        &j.p.Ctr_Mezcla.Averiado,
+        &j.p.Ctr_Agua_Absorbedor.Averiado,
+        &j.p.Ctr_Temp_Fuel.Averiado,
+        &j.p.Ctr_Presion_Fuel.Averiado,
+        &j.p.Ctr_Tiro.Averiado,
+    };
+    for (int n = 1; n <= Numero_Automatismos; ++n) {
+        Pon_Averia_Automatismo(j.p, n, true);
+        for (size_t k = 0; k < banderas.size(); ++k) {
+            EXPECT_EQ(*banderas[k] != 0, static_cast<int>(k) + 1 == n) << n << " " << k + 1;
+        }
+        EXPECT_TRUE(Automatismo_Roto_Ahora(j.p, n));
+        Pon_Averia_Automatismo(j.p, n, false);
+    }
 }
 
 TEST(Automatismos, NuncaSeRompeElMismoParDosVecesSeguidas) {
@@ -214,9 +251,11 @@ TEST(Automatismos, UnParFueraDeRangoSeDescartaAlAsignarlo) {
     Juego j;
     for (const char* valor : {"4", "17", "-3"}) {
         ASSERT_FALSE(Asigna_Estado(j.p, "Automatismo_Roto", valor).has_value());
+        Sanea_Planta(j.p);
         EXPECT_EQ(j.p.Automatismo_Roto, 0) << valor;
     }
     ASSERT_FALSE(Asigna_Estado(j.p, "Automatismo_Roto", "7").has_value());
+    Sanea_Planta(j.p);
     EXPECT_EQ(j.p.Automatismo_Roto, 7);
 }
 

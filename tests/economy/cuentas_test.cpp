@@ -2,6 +2,7 @@
 
 #include "support.h"
 
+#include "juego/sanea.h"
 #include "sim/asignacion.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,7 @@ TEST(Cuentas, NingunaCuentaQuedaSinNumeroTrasUnaAsignacion) {
     EXPECT_TRUE(Asigna_Estado(j.p, "Gasto_Fuel", "nan").has_value()); // refused
     j.p.Gasto_Fuel = std::nan("");
     ASSERT_FALSE(Asigna_Estado(j.p, "Gasto_Agua", "3").has_value());
+    Sanea_Planta(j.p);
     EXPECT_EQ(j.p.Gasto_Fuel, 0);
     EXPECT_EQ(j.p.Gasto_Agua, 3);
 }

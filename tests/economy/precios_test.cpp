@@ -171,6 +171,9 @@ TEST(Precios, LosAuxiliaresCuestanElDobleDelPrecioDeVentaPorMegavatioHora) {
 
 TEST(Venta, TrescientosCincuentaMegavatiosUnaHoraACincoVendenMilSetecientosCincuenta) {
     Juego j;
+    for (Campo& c : j.p.Campos) {
+        c.Marcha = Verdadero;
+    }
     j.p.Acoplado = Verdadero;
     j.p.Potencia_Generada = 350;
     j.p.Precio_Venta = 5;
@@ -196,8 +199,49 @@ TEST(Venta, SinAcoplarNoSeVendeNadaYLosContadoresNoSeMueven) {
     EXPECT_DOUBLE_EQ(j.p.Precio_Venta_Actual, 4.5);
 }
 
+TEST(Venta, DosCamposFueraYAltoSo2DejanCincoEn4_3218) {
+    Juego j;
+    for (Campo& c : j.p.Campos) {
+        c.Marcha = Verdadero;
+    }
+    j.p.Campos[2].Marcha = Falso;
+    j.p.Campos[7].Marcha = Falso;
+    Cuenta_Alarma(j.p, alarma::Alto_Nivel_S02);
+    j.p.Precio_Venta = 5;
+    j.p.Acoplado = Verdadero;
+    j.p.Potencia_Generada = 360;
+    Vende_Energia(j.p);
+    EXPECT_NEAR(j.p.Precio_Venta_Actual, 4.3218, 1e-12);
+    EXPECT_NEAR(j.p.Venta_Energia, 0.1 * 4.3218, 1e-12);
+    // In the regulated market the regulated price is the base.
+    j.p.Regulacion = Verdadero;
+    j.p.Precio_Venta_Regulada = 5.25;
+    EXPECT_NEAR(Precio_Venta_Efectivo(j.p), 5.25 * 0.98 * 0.98 * 0.9, 1e-12);
+}
+
+TEST(Venta, ElContadorDeReactivaCuentaLaReactivaGenerada) {
+    Juego j;
+    j.p.Acoplado = Verdadero;
+    j.p.Reactiva_Generada = 180;
+    for (int s = 0; s < 60; ++s) {
+        Vende_Energia(j.p);
+    }
+    EXPECT_EQ(j.p.Contador_MVArh, int64_t{500} * 60); // 0.05 MVArh a second
+}
+
+TEST(Precios, EnElMercadoReguladoLosAuxiliaresCuestanElPrecioDeVenta) {
+    Juego j;
+    j.p.Precio_Venta = 5;
+    j.p.Regulacion = Verdadero;
+    Calcula_Costes_Auxiliares(j.p);
+    EXPECT_DOUBLE_EQ(j.p.Coste_Aux_200, 5 * 0.2 / 36000);
+}
+
 TEST(Venta, ElPrecioEfectivoSumaLaAveriaYRestaElAzufre) {
     Juego j;
+    for (Campo& c : j.p.Campos) {
+        c.Marcha = Verdadero;
+    }
     j.p.Acoplado = Verdadero;
     j.p.Precio_Venta = 5;
     EXPECT_DOUBLE_EQ(Precio_Venta_Efectivo(j.p), 5);

@@ -65,6 +65,18 @@ TEST(Variables, HistoryShiftsOncePerSecondNewestLast) {
     EXPECT_EQ(j.p.Historico_Vacio[1][98], 10.0f);
 }
 
+TEST(Variables, ALongRunKeepsTheHundredNewestSamplesInTimeOrder) {
+    Juego j(0);
+    for (int s = 1; s <= 250; ++s) {
+        j.p.Variables[5].Valor = static_cast<float>(s);
+        Historico_variables(j.p);
+    }
+    const auto& h = j.p.Variables[5].Historico;
+    for (int k = 1; k <= Muestras_Historico; ++k) {
+        EXPECT_EQ(h[static_cast<size_t>(k)], static_cast<float>(150 + k)) << k;
+    }
+}
+
 TEST(Variables, SamplingStopsWhilePausedAndRestartClearsIt) {
     Juego j(1);
     j.Segundos(2);

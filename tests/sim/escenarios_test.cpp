@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace brasalia {
 namespace {
@@ -26,6 +28,24 @@ Resultado Escenario(const std::string& guion, const std::string& segundos, uint8
     return {estado, out.str(), err.str()};
 }
 
+// The numbers of a list of the runner's dump, such as "alarmas_activas".
+std::vector<int> Lista(const std::string& json, const std::string& clave) {
+    std::vector<int> numeros;
+    const auto inicio = json.find("\"" + clave + "\":[");
+    if (inicio == std::string::npos) {
+        ADD_FAILURE() << "no list " << clave;
+        return numeros;
+    }
+    std::istringstream lista(json.substr(inicio + clave.size() + 4));
+    int n = 0;
+    char separador = ',';
+    while (separador == ',' && lista >> n) {
+        numeros.push_back(n);
+        lista >> separador;
+    }
+    return numeros;
+}
+
 // The value of variable n in the runner's dump.
 double Variable(const std::string& json, int n) {
     const std::string clave = "{\"n\":" + std::to_string(n) + ",";
@@ -41,7 +61,9 @@ TEST(Escenarios, GasOilBurnersRaisePressureAndTemperatureFromCold) {
 
     const Resultado r = Escenario("gasoil_en_frio.txt", "30", 0);
     ASSERT_EQ(r.estado, 0) << r.errores;
-    EXPECT_EQ(r.json.find("\"alarmas_activas\":[36"), std::string::npos); // trip cleared
+    const std::vector<int> activas = Lista(r.json, "alarmas_activas");
+    EXPECT_FALSE(activas.empty());
+    EXPECT_EQ(std::count(activas.begin(), activas.end(), 36), 0) << "the trip cleared";
     EXPECT_NE(r.json.find("\"Cuenta_Gasoil\":[2,"), std::string::npos) << "two burners burn";
     const double presion = Variable(r.json, 1);
     const double temperatura = Variable(r.json, 2);

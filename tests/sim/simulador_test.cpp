@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace brasalia {
 namespace {
 
@@ -25,8 +27,14 @@ Salida Ejecuta(std::vector<std::string> args) {
     return {estado, out.str(), err.str()};
 }
 
+// A file of this test run only, so build trees running at once never share one.
+std::filesystem::path Temporal(const std::string& nombre) {
+    return std::filesystem::temp_directory_path() /
+           ("brasalia-" + std::to_string(::getpid()) + "-" + nombre);
+}
+
 std::string Guion(const std::string& nombre, const std::string& texto) {
-    const auto ruta = std::filesystem::temp_directory_path() / nombre;
+    const auto ruta = Temporal(nombre);
     std::ofstream(ruta) << texto;
     return ruta.string();
 }
@@ -38,6 +46,8 @@ TEST(Simulador, BadInputIsOneLineExitTwoAndNothingRuns) {
     const std::string letras = Guion("letras.txt", "diez Menu_para\n");
     const std::string indice = Guion("indice.txt", "1 Menu_para 3\n");
     const std::string palabra = Guion("palabra.txt", "1 Menu_para sideways\n");
+    const std::string sin_cabecera = Guion("sin_cabecera.txt", "1 Menu_para\n");
+    const std::string cabecera = Guion("cabecera.txt", "semilla 5\nmodo 1\n1 Menu_para\n");
     const struct {
         std::vector<std::string> args;
         std::string mensaje;
@@ -56,6 +66,14 @@ TEST(Simulador, BadInputIsOneLineExitTwoAndNothingRuns) {
         {{"--script", letras}, letras + ":1: bad time 'diez'"},
         {{"--script", indice}, indice + ":1: 'Menu_para' is not an array"},
         {{"--script", palabra}, palabra + ":1: unknown word 'sideways'"},
+        {{"--seconds", "."}, "--seconds needs a time"},
+        {{"--seconds", "1..2"}, "--seconds needs a time"},
+        {{"--seed", "99999999999999999999"}, "--seed must be a whole number"},
+        {{"--set", "Variables[1].Valor=1e39"}, "'1e39' does not fit"},
+        {{"--set", "Variables[1].Valor=nan"}, "'nan' is not a number"},
+        {{"--replay", sin_cabecera}, sin_cabecera + ": a recorded game starts with its seed"},
+        {{"--script", cabecera}, cabecera + ":1: 'semilla' belongs to a recorded game"},
+        {{"--script", palabra, "--replay", palabra}, "give one --script or --replay"},
     };
     for (const auto& c : casos) {
         auto args = c.args;
@@ -95,7 +113,7 @@ TEST(Simulador, ScriptActionsRunAtTheirTimeThroughTheCommandTable) {
                                                  "0:00:02 Menu_para\n"
                                                  "2 C_Luz left\n"
                                                  "5 P_Alam_Gene x=100\n");
-    const auto ruta = std::filesystem::temp_directory_path() / "pausa.json";
+    const auto ruta = Temporal("pausa.json");
     const Salida s = Ejecuta({"--seconds", "10", "--seed", "1", "--script", guion, "--quiet",
                               "--state-json", ruta.string()});
     ASSERT_EQ(s.estado, 0) << s.stderr_;
@@ -136,6 +154,19 @@ TEST(Simulador, ScenarioSetUpThroughNamedState) {
     const Salida e = Ejecuta({"--script", malo});
     EXPECT_EQ(e.estado, 2);
     EXPECT_NE(e.stderr_.find(malo + ":1: 'set' takes"), std::string::npos) << e.stderr_;
+}
+
+TEST(Simulador, ASetValueOutOfItsRangeIsPutBackBeforeItCanIndex) {
+    const std::string guion = Guion("rango.txt", "0 set Cola_Llamadas.cuenta -50\n"
+                                                 "0 set Pagina_Alarmas 400\n"
+                                                 "0 set Variables_Curvas[2] 5000\n"
+                                                 "1 C_Luz\n");
+    const Salida s = Ejecuta({"--seconds", "20", "--seed", "2", "--script", guion, "--quiet",
+                              "--set", "Cola_Llamadas.cuenta=150", "--state-json", "-"});
+    ASSERT_EQ(s.estado, 0) << s.stderr_;
+    EXPECT_NE(s.stdout_.find(R"("Pagina_Alarmas":33)"), std::string::npos);
+    EXPECT_NE(s.stdout_.find(R"("Variables_Curvas":[2,21,117,61,105])"), std::string::npos);
+    EXPECT_NE(s.stdout_.find(R"("cola_llamadas":[])"), std::string::npos);
 }
 
 TEST(Simulador, SameSeedSameRun) {

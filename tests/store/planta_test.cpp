@@ -63,6 +63,20 @@ TEST(Planta, EveryFieldOfEveryPartIsInItsFieldList) {
     Comprueba_Partes(static_cast<Partes_Planta&>(*p));
 }
 
+// Planta inherits every part, so a name two parts share cannot be reached: each
+// variable lives in one part only.
+TEST(Planta, EveryStateVariableHasItsOwnName) {
+    auto p = std::make_unique<Planta>();
+    std::vector<std::string> nombres;
+    auto v = [&](const char* nombre, auto&) { nombres.emplace_back(nombre); };
+    Visita_Planta(v, *p);
+    std::sort(nombres.begin(), nombres.end());
+    const auto repetido = std::adjacent_find(nombres.begin(), nombres.end());
+    if (repetido != nombres.end()) {
+        ADD_FAILURE() << *repetido << " is declared by two parts";
+    }
+}
+
 TEST(Planta, EveryPartIsRegisteredOnceByName) {
     std::vector<std::string_view> nombres;
     for (const Registro_Area* r : Planta::Registros()) {

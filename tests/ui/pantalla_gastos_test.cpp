@@ -59,8 +59,18 @@ TEST_F(PantallaGastos, CadaCifraSaleEnElColorDeSuClase) {
 }
 
 TEST_F(PantallaGastos, LaPrimaDelPrecioDeVentaSaleAzulSiSubeRojaSiBajaYNadaSiEsCero) {
+    j.p.Potencia_Maxima = 300;
     j.p.Precio_Venta = 5;
     j.p.Precio_Venta_Actual = 5.25;
+    for (int16_t parpadeo : {Falso, Verdadero}) {
+        j.p.Parpadeo = parpadeo;
+        EXPECT_GT(Pixeles("Precio_Venta_Actual", ui::colores::Amarillo, 40), 10);
+    }
+    // Below full power the sale price flashes with the blink.
+    j.p.Potencia_Maxima = 299;
+    j.p.Parpadeo = Falso;
+    EXPECT_EQ(Pixeles("Precio_Venta_Actual", ui::colores::Amarillo, 40), 0);
+    j.p.Parpadeo = Verdadero;
     EXPECT_GT(Pixeles("Precio_Venta_Actual", ui::colores::Amarillo, 40), 10);
     EXPECT_GT(Pixeles("Diferencia_Precio", ui::colores::Azul, 40), 10);
     j.p.Precio_Venta_Actual = 4.5;

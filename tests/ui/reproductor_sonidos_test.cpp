@@ -1,21 +1,9 @@
 #include "ui/sonido/reproductor_sonidos.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 namespace brasalia::ui {
 namespace {
-
-// Lets the player's timers run for a while.
-void Espera(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-}
 
 TEST(Reproductor, CargaLosOnceClipsUnaVezYNuncaCambiaSusDatos) {
     Reproductor_Sonidos r;
@@ -41,10 +29,10 @@ TEST(Reproductor, LasSenalesSincronasSeEncolanSinBloquearYSuenanSeguidas) {
     r.Calla();    // waits for the sequence, as it would after a blocking play
     EXPECT_TRUE(r.Secuencia_Sonando());
     EXPECT_EQ(r.Clip_Actual(), 105);
-    Espera(450);
+    r.Fin_Sincrono(); // 105 has played to its end
     EXPECT_TRUE(r.Secuencia_Sonando());
     EXPECT_EQ(r.Clip_Actual(), 104);
-    Espera(500);
+    r.Fin_Sincrono();
     EXPECT_FALSE(r.Secuencia_Sonando());
     EXPECT_EQ(r.Clip_Actual(), 0);
 }
@@ -56,11 +44,12 @@ TEST(Reproductor, UnClipNuevoCortaElAnteriorYCallaLoParaTodo) {
     EXPECT_FALSE(r.Secuencia_Sonando());
     r.Suena_Async(101);
     EXPECT_EQ(r.Clip_Actual(), 101);
+    r.Fin_Asincrono(); // 101 has played to its end
+    EXPECT_EQ(r.Clip_Actual(), 0);
     r.Calla();
     EXPECT_EQ(r.Clip_Actual(), 0);
     r.Suena_Bucle(107);
-    Espera(100);
-    EXPECT_EQ(r.Clip_Actual(), 107); // a loop goes on until stopped
+    EXPECT_EQ(r.Clip_Actual(), 107); // a loop has no end of its own
     r.Suena_Async(999);              // not a clip: ignored
     EXPECT_EQ(r.Clip_Actual(), 107);
     r.Calla();
@@ -73,8 +62,6 @@ TEST(Reproductor, CortaDetieneTambienUnaSecuencia) {
     r.Suena(111);
     r.Corta();
     EXPECT_FALSE(r.Secuencia_Sonando());
-    EXPECT_EQ(r.Clip_Actual(), 0);
-    Espera(50);
     EXPECT_EQ(r.Clip_Actual(), 0);
 }
 

@@ -1,14 +1,19 @@
 #include "plant/caldera/caldera.h"
 
 #include "alarms/alarmas.h"
-#include "alarms/automatismos.h"
+#include "alarms/partes.h"
 #include "base/area.h"
 #include "base/comando.h"
+#include "base/nombres.h"
 #include "base/numerico.h"
 #include "plant/combustibles/combustibles.h"
 #include "plant/comun/kit.h"
+#include "plant/disparos/disparos.h"
 #include "plant/mecheros/mecheros.h"
 #include "plant/molinos/molinos.h"
+#include "plant/red/red.h"
+#include "plant/vapor/vapor.h"
+#include "plant/ventiladores/ventiladores.h"
 #include "store/planta.h"
 
 #include <algorithm>
@@ -39,7 +44,7 @@ void Retencion_Disparo(Planta& p) {
     if (presion == 0 && !Alarma_Activa(p, Alarma_Perdida_Llama) && p.Variables[0].Valor > 20) {
         Quita_Alarma(p, Alarma_Disparo_Caldera);
     }
-    // TODO(grid): Aguja_Desvio = 0 once the load supervision owns it.
+    p.Aguja_Desvio = 0;
 }
 
 // One lit burner through the heat balance; returns its lateral weight when it counts
@@ -173,8 +178,12 @@ void Simula_Fuego(Planta& p) {
     }
     Desviacion_Tiro(p);
     Mueve_Presion(p);
-    // TODO(grid, steam): the load supervision while coupled or the coupling test while
-    // not, and variable 20, run here before the limits.
+    if (p.Acoplado != 0) {
+        Supervisa_Carga(p);
+    } else {
+        Prueba_Acoplamiento(p);
+    }
+    p.Variables[var::Potencia_Suministrada].Valor = p.Potencia_Generada;
     Limita_Mecheros(p, !Falta_Tiro(p), !Falta_Aire_Primario(p));
 }
 
@@ -220,16 +229,6 @@ void C_Tiro(Planta& p, Plataforma&, const Clic& clic) {
 
 } // namespace
 
-bool Falta_Tiro(const Planta& /*p*/) {
-    // TODO(fans): both Ventiladores 0 and 1, or both 2 and 3, stopped.
-    return false;
-}
-
-bool Falta_Aire_Primario(const Planta& /*p*/) {
-    // TODO(fans): both Ventiladores 4 and 5 stopped.
-    return false;
-}
-
 void Simula_Caldera(Planta& p) {
     Simula_Calentamiento_Fuel(p);
     for (int i = 0; i < 2; ++i) {
@@ -241,10 +240,10 @@ void Simula_Caldera(Planta& p) {
     Espera_De_Suministro(p);
     Simula_Tanques_Combustible(p);
     Enfriamiento_Natural(p);
-    // TODO(shutdown maintenance): the cooling for the maintenance runs here.
+    Enfria_Caldera(p);
     Temperatura(p) = std::clamp(Temperatura(p), 0.0f, 100.0f);
     Temporizador_Automatismos(p);
-    // TODO(grid): alarm 108 and leaving the regulated market run here.
+    Vigila_Carga_Maxima(p);
     Simula_Aviso_Transporte(p);
 }
 

@@ -53,8 +53,8 @@ constexpr Perfil_Filtro Perfil_Filtro_Fuel{
     .Mensaje_Limpio = 71,
 };
 
-// HP steam to the heater (steam area): until that area exists, as a new game leaves it,
-// admitted only in a game started to couple, with its countdown at 0.
+// HP steam to the heater: Vapor_AP with Cuenta_AP run out. Until the steam area sets
+// them at the start, as a new game leaves them: admitted only in a game started to couple.
 bool Vapor_Al_Calentador(const Planta& p) {
     return p.Modo_Inicio == 1;
 }

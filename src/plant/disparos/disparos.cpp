@@ -18,4 +18,7 @@ void Disparar_Turbina(Planta& p, bool /*registro*/) {
     p.Acoplado = 0;
 }
 
+// Nothing to cool until the telephone can ask for the shutdown maintenance.
+void Enfria_Caldera(Planta& /*p*/) {}
+
 } // namespace brasalia

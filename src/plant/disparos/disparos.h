@@ -15,4 +15,8 @@ void Disparar_Caldera(Planta& p, bool completo);
 // trip record, the boiler trip and the cost of the trip.
 void Disparar_Turbina(Planta& p, bool registro);
 
+// The boiler step's cooling for the shutdown maintenance, after the natural cooling:
+// brings a cold, tripped boiler down to 0 and then renews most of the plant.
+void Enfria_Caldera(Planta& p);
+
 } // namespace brasalia

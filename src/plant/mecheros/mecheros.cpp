@@ -400,12 +400,30 @@ constexpr Comando Comandos[] = {
 
 } // namespace
 
+namespace {
+
+void Sanea(Planta& p) {
+    Acota(p.Combustible_Elegido, Comb_Gasoil, Comb_Carbon);
+    Acota(p.Mechero_Seleccionado, 0, Numero_Mecheros - 1);
+    for (Mechero& m : p.Mecheros) {
+        Acota(m.Combustible, Comb_Gasoil, Comb_Carbon);
+        Acota(m.Cortatiros, 0, 100);
+        Acota(m.Posicion, -3, 3);
+        for (int16_t& o : m.Optimo) {
+            Acota(o, 0, 100);
+        }
+    }
+}
+
+} // namespace
+
 template <> const Registro_Area& Registro_De<Estado_Mecheros>() {
     static constexpr Registro_Area registro{
         .Nombre = "mecheros",
         .Inicio = Inicio,
         .Tick = Pasos_Tick,
         .Comandos = Comandos,
+        .Sanea = Sanea,
     };
     return registro;
 }

@@ -9,10 +9,10 @@
 #include "base/plataforma.h"
 #include "economy/cuentas.h"
 #include "economy/llamadas.h"
-#include "plant/caldera/caldera.h"
 #include "plant/comun/equipo.h"
 #include "plant/comun/kit.h"
 #include "plant/mecheros/mecheros.h"
+#include "plant/ventiladores/ventiladores.h"
 #include "store/planta.h"
 
 #include <algorithm>
@@ -32,12 +32,6 @@ bool Indice_Molino(int i) {
 
 int16_t Alarma_Parado(int i) {
     return static_cast<int16_t>(3 + 36 * i);
-}
-
-// Mills allowed in service: the fans allow 2 while a primary-air fan is stopped
-// (alarm 92), else 4. Read from the alarm until the fans keep the figure themselves.
-int Permitidos(const Planta& p) {
-    return Alarma_Activa(p, 92) ? 2 : 4;
 }
 
 bool Con_Carbon(const Mechero& m) {
@@ -249,7 +243,7 @@ void Simula_Molinos(Planta& p) {
     // Beyond the mills the fans allow, one running mill drawn at random stops.
     const bool alguno = std::any_of(p.Molinos.begin(), p.Molinos.end(),
                                     [](const Molino& m) { return m.Marcha != 0; });
-    if (cuentas.en_marcha > Permitidos(p) && alguno) {
+    if (cuentas.en_marcha > Limite_Molinos(p) && alguno) {
         int i = 0;
         do {
             i = static_cast<int>(Int(p.Rnd() * 4.0f));

@@ -75,12 +75,8 @@ Reproductor_Sonidos::Reproductor_Sonidos(QObject* padre) : QObject(padre) {
     }
     fin_sincrono_.setSingleShot(true);
     fin_asincrono_.setSingleShot(true);
-    connect(&fin_sincrono_, &QTimer::timeout, this, [this] {
-        secuencia_ = false;
-        clip_actual_ = 0;
-        Siguiente();
-    });
-    connect(&fin_asincrono_, &QTimer::timeout, this, [this] { clip_actual_ = 0; });
+    connect(&fin_sincrono_, &QTimer::timeout, this, &Reproductor_Sonidos::Fin_Sincrono);
+    connect(&fin_asincrono_, &QTimer::timeout, this, &Reproductor_Sonidos::Fin_Asincrono);
 
     // No device, or one that cannot take our format: the game stays silent.
     const QAudioDevice dispositivo = QMediaDevices::defaultAudioOutput();
@@ -119,6 +115,18 @@ void Reproductor_Sonidos::Corta() {
     fin_sincrono_.stop();
     secuencia_ = false;
     Para();
+}
+
+void Reproductor_Sonidos::Fin_Sincrono() {
+    fin_sincrono_.stop();
+    secuencia_ = false;
+    clip_actual_ = 0;
+    Siguiente();
+}
+
+void Reproductor_Sonidos::Fin_Asincrono() {
+    fin_asincrono_.stop();
+    clip_actual_ = 0;
 }
 
 void Reproductor_Sonidos::Pide(Orden orden) {

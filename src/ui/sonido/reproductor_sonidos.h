@@ -32,6 +32,9 @@ public:
     void Calla();               // stops every clip (after a sequence in progress)
     // Stops at once, sequence included: for closing the window.
     void Corta();
+    // A clip has played to its end: its timer calls these when the clip's time is up.
+    void Fin_Sincrono();
+    void Fin_Asincrono();
 
     bool Secuencia_Sonando() const { return secuencia_; }
     // The clip sounding now, 0 when none (also when there is no audio device).

@@ -42,10 +42,6 @@ QColor Color_Nivel(int articulo, int16_t nivel) {
     return barato == Articulo_Vendido(articulo) ? colores::Rojo : colores::Blanco;
 }
 
-bool Potencia_Plena(const Planta&) {
-    return true;
-}
-
 } // namespace
 
 Pantalla_Gastos::Pantalla_Gastos(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
@@ -94,7 +90,7 @@ void Pantalla_Gastos::Dibuja_Cuentas(Mimico& m) {
         }
     }
     // Below full maximum power the sale price flashes with the one-second blink.
-    if (Potencia_Plena(p) || p.Parpadeo != 0) {
+    if (p.Potencia_Maxima == 300 || p.Parpadeo != 0) {
         m.Texto(S("Precio_Venta_Actual").Punto(), Num(p.Precio_Venta_Actual, "0.000"),
                 colores::Amarillo);
     }

@@ -1,0 +1,145 @@
+#include "juego/partida.h"
+
+#include "alarms/sonidos.h"
+#include "base/plataforma.h"
+#include "juego/comandos.h"
+#include "juego/control.h"
+#include "store/planta.h"
+
+#include <charconv>
+#include <string>
+
+namespace brasalia {
+
+namespace {
+
+// Passes everything on and notes the answer to the command's question.
+class Plataforma_Anotada : public Plataforma {
+public:
+    explicit Plataforma_Anotada(Plataforma& real) : real_(real) {}
+
+    int16_t respuesta = 0; // 0: nothing asked; -1 yes; 1 no
+    bool Pregunta(std::string_view titulo, std::string_view pregunta) override {
+        const bool si = real_.Pregunta(titulo, pregunta);
+        respuesta = si ? -1 : 1;
+        return si;
+    }
+    void Avisa(std::string_view titulo, std::string_view texto) override {
+        real_.Avisa(titulo, texto);
+    }
+    void Muestra_Ayuda(int imagen) override { real_.Muestra_Ayuda(imagen); }
+    void Suena_Sonido(int clip) override { real_.Suena_Sonido(clip); }
+    void Suena_Sonido_Async(int clip) override { real_.Suena_Sonido_Async(clip); }
+    void Suena_Sonido_Bucle(int clip) override { real_.Suena_Sonido_Bucle(clip); }
+    void Calla_Sonido() override { real_.Calla_Sonido(); }
+    bool Secuencia_Sonando() const override { return real_.Secuencia_Sonando(); }
+
+private:
+    Plataforma& real_;
+};
+
+// Times are written in seconds with the tenth, which is exactly the slot.
+std::string Tiempo(int64_t ranuras) {
+    return std::to_string(ranuras / 10) + "." + std::to_string(ranuras % 10);
+}
+
+// The shortest text that reads back as the same float.
+std::string Numero(float x) {
+    char texto[32];
+    const auto r = std::to_chars(texto, texto + sizeof texto, x);
+    return std::string(texto, r.ptr);
+}
+
+} // namespace
+
+std::string Linea_Guion(int64_t ranuras, const Comando& comando, const Clic& clic,
+                        const int16_t* respuesta) {
+    std::string l = Tiempo(ranuras) + " ";
+    if (!comando.Pantalla.empty()) {
+        l += std::string(comando.Pantalla) + ".";
+    }
+    l += comando.Nombre;
+    if (comando.Elementos > 0) {
+        l += " " + std::to_string(clic.Indice);
+    }
+    l += clic.Boton_Raton == Boton::Derecho ? " right" : " left";
+    if ((clic.Teclas & Tecla_Mayus) != 0) {
+        l += " shift";
+    }
+    if ((clic.Teclas & Tecla_Control) != 0) {
+        l += " ctrl";
+    }
+    if ((clic.Teclas & Tecla_Alt) != 0) {
+        l += " alt";
+    }
+    if (respuesta != nullptr && *respuesta != 0) {
+        l += *respuesta < 0 ? " yes" : " no";
+    }
+    if (clic.X != 0) {
+        l += " x=" + Numero(clic.X);
+    }
+    if (clic.Y != 0) {
+        l += " y=" + Numero(clic.Y);
+    }
+    return l;
+}
+
+void Partida::Arranca(uint64_t semilla) {
+    if (grabacion_ != nullptr) {
+        *grabacion_ << "# A game of Brasalia, replayed by brasalia-sim --replay\n"
+                    << "semilla " << semilla << "\n"
+                    << "modo " << int{p_.Modo_Inicio} << "\n";
+        grabacion_->flush();
+    }
+    Arranca_Programa(p_, plataforma_, semilla);
+}
+
+Partida::Ranura Partida::Avanza() {
+    Ranura r;
+    ++ranuras_;
+    if (p_.Transcurrir_Activo != 0) {
+        Transcurrir_Timer(p_, plataforma_);
+        r.tick = true;
+    }
+    if (ranuras_ % 10 == 0) {
+        if (p_.Timer_Historico_Activo != 0) {
+            Timer_Historico_Timer(p_, plataforma_);
+            r.segundo = true;
+        }
+        if (p_.Timer_Pausa_Activo != 0) {
+            Timer_Pausa_Timer(p_);
+            r.pausa = true;
+        }
+    }
+    if (ranuras_ % 5 == 0) {
+        TimerSuena_Timer(p_, plataforma_);
+        r.sonido = true;
+    }
+    r.aviso = p_.Aviso_Pendiente != Sin_Aviso;
+    return r;
+}
+
+void Partida::Avanza(int64_t ranuras) {
+    for (int64_t i = 0; i < ranuras; ++i) {
+        if (Avanza().aviso) {
+            Atiende_Aviso(); // closed at once, in the slot that asked for it
+        }
+    }
+}
+
+void Partida::Atiende_Aviso() {
+    brasalia::Atiende_Aviso(p_, plataforma_);
+}
+
+Resultado_Comando Partida::Ejecuta(const Comando& comando, const Clic& clic,
+                                   std::string_view* motivo) {
+    Plataforma_Anotada anotada(plataforma_);
+    const Resultado_Comando r = Ejecuta_Comando(p_, anotada, comando, clic, motivo);
+    if (grabacion_ != nullptr && r != Resultado_Comando::Indice_Invalido) {
+        *grabacion_ << Linea_Guion(ranuras_, comando, clic, &anotada.respuesta) << "\n";
+        grabacion_->flush();
+    }
+    return r;
+}
+
+} // namespace brasalia

@@ -1,0 +1,85 @@
+// A recorded game replays exactly: the same seed, start mode and commands at the same
+// slots give the same plant.
+
+#include "support.h"
+
+#include "sim/simulador.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace brasalia {
+namespace {
+
+TEST(Partida, ARecordedGameReplaysToTheSameState) {
+    for (uint8_t modo : {0, 1}) {
+        auto planta = std::make_unique<Planta>();
+        Planta& p = *planta;
+        Plataforma_Guion plataforma;
+        Partida partida(p, plataforma);
+        std::ostringstream grabacion;
+        partida.Graba_En(&grabacion);
+        p.Modo_Inicio = modo;
+        partida.Arranca(4242);
+        p.Tanque_Gasoil = 80; // what a scenario would set: recorded as a set line
+        grabacion << "0.0 set Tanque_Gasoil 80\n";
+
+        // A player clicking at random, answering boxes at random, restarts included.
+        const auto comandos = Tabla_Comandos::Juego().Todos();
+        std::mt19937 azar(99);
+        for (int k = 0; k < 400; ++k) {
+            partida.Avanza(std::uniform_int_distribution<int64_t>(1, 60)(azar));
+            const Comando& c = comandos[azar() % comandos.size()];
+            Clic clic;
+            clic.Indice = static_cast<int16_t>(c.Elementos > 0 ? azar() % c.Elementos : 0);
+            clic.Boton_Raton = azar() % 2 == 0 ? Boton::Izquierdo : Boton::Derecho;
+            clic.Teclas = static_cast<int16_t>(azar() % 6 == 0 ? azar() % 8 : 0);
+            clic.X = static_cast<float>(azar() % 2000) / 8.0f;
+            clic.Y = static_cast<float>(azar() % 120);
+            plataforma.Respuesta = azar() % 3 != 0;
+            partida.Ejecuta(c, clic);
+        }
+        partida.Avanza(25);
+        const int64_t fin = partida.Ranuras();
+
+        const auto ruta = std::filesystem::temp_directory_path() /
+                          ("brasalia-" + std::to_string(::getpid()) + "-partida.txt");
+        std::ofstream(ruta) << grabacion.str();
+        std::ostringstream out, err;
+        const int estado = Ejecuta_Sim({"--replay", ruta.string(), "--ticks", std::to_string(fin),
+                                        "--quiet", "--state-json", "-"},
+                                       out, err);
+        std::filesystem::remove(ruta);
+        ASSERT_EQ(estado, 0) << err.str();
+        EXPECT_EQ(out.str(), Estado_Json(p)) << "mode " << int{modo};
+    }
+}
+
+TEST(Partida, TheSlotsRunTheTimersAsTheWindowDoes) {
+    auto planta = std::make_unique<Planta>();
+    Plataforma_Guion plataforma;
+    Partida partida(*planta, plataforma);
+    partida.Arranca(1);
+    int ticks = 0, segundos = 0, sonidos = 0;
+    for (int k = 0; k < 20; ++k) {
+        const bool toca = partida.Toca_Segundo();
+        const Partida::Ranura r = partida.Avanza();
+        EXPECT_EQ(r.segundo, toca);
+        ticks += r.tick;
+        segundos += r.segundo;
+        sonidos += r.sonido;
+    }
+    EXPECT_EQ(ticks, 20);
+    EXPECT_EQ(segundos, 2);
+    EXPECT_EQ(sonidos, 4);
+    EXPECT_EQ(planta->Reloj.segundos, 2);
+}
+
+} // namespace
+} // namespace brasalia
