@@ -235,6 +235,23 @@ TEST(Automatismos, LosParesSeRompenYReparanAlRitmoDeSuTemporizador) {
     EXPECT_LE(reparados, rotos);
 }
 
+TEST(Automatismos, ConLaOpcionApagadaElTemporizadorNoRompeNada) {
+    Juego j(1, 31);
+    int tiradas = 0;
+    int32_t antes = j.p.Cuenta_Automatismos;
+    for (int64_t t = 0; t < 36000; ++t) {
+        j.sim.Avanza(1);
+        tiradas += j.p.Cuenta_Automatismos > antes ? 1 : 0;
+        antes = j.p.Cuenta_Automatismos;
+        ASSERT_EQ(j.p.Automatismo_Averiado, 0);
+    }
+    EXPECT_GE(tiradas, 8);
+    for (const auto& l : Lineas(j.p)) {
+        EXPECT_FALSE(Contiene(l, "CTR.")) << l;
+    }
+    EXPECT_FLOAT_EQ(j.p.Precio_Averia, 0.5f);
+}
+
 TEST(Automatismos, UnaPartidaNuevaApagaLaOpcionYReparaTodo) {
     Juego j(0, 5);
     j.Pulsa("Menu_Averiar");

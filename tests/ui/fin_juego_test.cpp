@@ -35,6 +35,9 @@ TEST(FinJuegoVentana, UnaSolaCajaSinNadaDetrasYLuegoUnaPartidaDesdeCero) {
         const Reloj_Juego reloj = p.Reloj;
         w.Tick();
         w.Segundo();
+        for (int k = 0; k < 20; ++k) {
+            w.Ranura(); // two seconds of slots: none runs behind the box
+        }
         quieto = p.Reloj.segundos == reloj.segundos && p.Transcurrir_Activo == 0 &&
                  p.Timer_Historico_Activo == 0;
         caja->accept();
