@@ -66,6 +66,21 @@ void Tick_Plena_Carga(benchmark::State& estado) {
 }
 BENCHMARK(Tick_Plena_Carga)->Unit(benchmark::kMicrosecond);
 
+// The one-second work (clock, prices, sale, history, balance, calls) on a coupled plant
+// at load, with every account moving.
+void Segundo(benchmark::State& estado) {
+    Plataforma_Guion plataforma;
+    auto p = Plena_Carga(plataforma);
+    p->Acoplado = -1;
+    for (auto _ : estado) {
+        p->Potencia_Generada = 350;
+        Timer_Historico_Timer(*p, plataforma);
+        benchmark::DoNotOptimize(p->Balance);
+    }
+    estado.SetItemsProcessed(estado.iterations());
+}
+BENCHMARK(Segundo)->Unit(benchmark::kMicrosecond);
+
 void Hora_Simulada(benchmark::State& estado) {
     for (auto _ : estado) {
         auto p = std::make_unique<Planta>();

@@ -73,6 +73,40 @@ void BM_Tick_Ventana_Completa(benchmark::State& estado) {
 }
 BENCHMARK(BM_Tick_Ventana_Completa)->Unit(benchmark::kMicrosecond);
 
+// The same step with the maintenance screen shown and its 800 lines full: a quiet tick
+// must cost no more than on another screen, and a tick that adds a line little more.
+void BM_Tick_Ventana_Partes_Llenas(benchmark::State& estado) {
+    ui::Ventana_Principal ventana(99);
+    ventana.show();
+    for (int k = 0; k < 800; ++k) {
+        Anota_Parte(ventana.Estado(), "REPARANDO BOMBA DE FUEL " + std::to_string(k % 2 + 1), false,
+                    12000);
+    }
+    ventana.Ejecuta("Op_Pantallas", Clic{12});
+    for (int k = 0; k < 600; ++k) {
+        ventana.Tick();
+    }
+    const bool con_linea = estado.range(0) != 0;
+    const bool pinta = estado.range(1) != 0;
+    QImage destino(ventana.size(), QImage::Format_RGB32);
+    int n = 0;
+    for (auto _ : estado) {
+        if (con_linea) {
+            Anota_Parte(ventana.Estado(), "REPARADA BOMBA DE FUEL " + std::to_string(++n % 2 + 1),
+                        true, 0);
+        }
+        ventana.Tick();
+        if (pinta) {
+            ventana.render(&destino); // everything, the unchanged list too
+        }
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Tick_Ventana_Partes_Llenas)
+    ->ArgNames({"linea", "pinta"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -1,8 +1,12 @@
 #include "alarms/partes.h"
 
 #include "alarms/alarmas.h"
+#include "alarms/automatismos.h"
 #include "base/numerico.h"
 #include "store/planta.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace brasalia {
 
@@ -25,9 +29,6 @@ void Anota_Parte(Planta& p, std::string_view texto, bool terminado, int32_t dura
     Agrega_Linea(p.Partes, Linea_Registro(p.Reloj, texto, terminado ? ">>>>> " : "      "));
 }
 
-// Until the controllers it breaks exist, the draw changes nothing.
-void Estropear_Automatismos(Planta& /*p*/) {}
-
 namespace {
 
 void Inicio(Planta& p, Fase_Inicio fase) {
@@ -36,8 +37,8 @@ void Inicio(Planta& p, Fase_Inicio fase) {
         p.Averiar_Automatismos = Falso;
         p.Automatismo_Roto = 0;
         p.Ultimo_Automatismo_Roto = 0;
-        // With breakdowns switched off, repairs are charged at the normal rate.
-        p.Precio_Averia = 0.5f;
+        // With the option off this only mends every controller and sets the normal rate.
+        Estropear_Automatismos(p);
         p.Automatismo_Averiado = Falso;
         break;
     case Fase_Inicio::Constantes:
@@ -51,10 +52,36 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     }
 }
 
+// The broken pair is an odd controller number 1..15 or none; the rate follows the option.
+void Sanea(Planta& p) {
+    for (int16_t* par : {&p.Automatismo_Roto, &p.Ultimo_Automatismo_Roto}) {
+        if (*par < 0 || *par > Numero_Automatismos || *par % 2 == 0) {
+            *par = 0;
+        }
+    }
+    p.Periodo_Automatismos = std::max<int32_t>(p.Periodo_Automatismos, 1);
+    if (!std::isfinite(p.Precio_Averia) || p.Precio_Averia < 0) {
+        p.Precio_Averia = p.Averiar_Automatismos != 0 ? 0.4f : 0.5f;
+    }
+    if (!std::isfinite(p.Coste_Ultima_Averia)) {
+        p.Coste_Ultima_Averia = 0;
+    }
+}
+
+constexpr Comando Comandos[] = {
+    {"", "Menu_Averiar", 0, Sin_Ayuda,
+     [](Planta& p, Plataforma&, const Clic&) { Menu_Averiar_Click(p); }},
+};
+
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Mantenimiento>() {
-    static constexpr Registro_Area registro{.Nombre = "partes", .Inicio = Inicio};
+    static constexpr Registro_Area registro{
+        .Nombre = "partes",
+        .Inicio = Inicio,
+        .Comandos = Comandos,
+        .Sanea = Sanea,
+    };
     return registro;
 }
 

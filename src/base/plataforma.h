@@ -13,6 +13,8 @@ public:
 
     // A Yes/No box; true for Yes.
     virtual bool Pregunta(std::string_view titulo, std::string_view pregunta) = 0;
+    // A plain box with an OK button; returns once the player has closed it.
+    virtual void Avisa(std::string_view titulo, std::string_view texto) = 0;
     // Help mode: shows help picture n instead of acting.
     virtual void Muestra_Ayuda(int imagen) = 0;
 
@@ -27,8 +29,6 @@ public:
 
     // Where the data file of that name lives (the saved game, the trip record).
     virtual std::string Ruta_Datos(std::string_view archivo) = 0;
-    // Tells the player something that went wrong (a file that cannot be read).
-    virtual void Informa(std::string_view titulo, std::string_view texto) = 0;
 };
 
 } // namespace brasalia

@@ -16,6 +16,10 @@ void C_Telefono_Click(Planta& p) {
         p.Imagen_Telefono = Telefono_Levantado;
         if (p.Llamada_Entrante != 0) {
             Toma_Llamada(p);
+            // The board's dismissal only counts while the balance is still negative.
+            if (p.Mensaje_Actual == Mensaje_Despido && p.Balance < 0) {
+                p.Despido_Escuchado = Verdadero;
+            }
         }
         // With no call waiting the request list opens; it belongs to the requests.
     } else {
@@ -31,9 +35,10 @@ void Inicializa_Telefono(Planta& p) {
          {&p.Aviso_Descuelga, &p.Aviso_Cuelga, &p.Aviso_Respuesta, &p.Telefono_Sonando, &p.Llamando,
           &p.Telefono_Descolgado, &p.Iniciar_Sirena, &p.Sirena_Valvulas, &p.Aviso_Tren_Llega,
           &p.Aviso_Descarga_Fin, &p.Aviso_Tren_Descargado, &p.Aviso_Cambio_Carga,
-          &p.LDisparo_Visible}) {
+          &p.LDisparo_Visible, &p.Despido_Escuchado}) {
         *bandera = Falso;
     }
+    p.Avisos_Precio.fill(Falso);
     p.Imagen_Telefono = Telefono_Colgado;
     Vacia_Llamadas(p);
 }

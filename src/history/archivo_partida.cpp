@@ -749,32 +749,6 @@ private:
     size_t fin_ = 0;
 };
 
-// Calls f(name, value) for every number of a field, through arrays and records.
-template <class F> class Numeros {
-public:
-    explicit Numeros(F& f) : f_(f) {}
-    template <class T> void operator()(const char* nombre, T& campo) { Entra(nombre, campo); }
-
-private:
-    template <class T> void Entra(const char* nombre, T& campo) {
-        if constexpr (std::is_arithmetic_v<T>) {
-            f_(nombre, campo);
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            // texts are checked by their length when read
-        } else if constexpr (requires {
-                                 campo.size();
-                                 campo[0];
-                             }) {
-            for (size_t k = 0; k < campo.size(); ++k) {
-                Entra(nombre, campo[k]);
-            }
-        } else {
-            Visita(*this, campo);
-        }
-    }
-    F& f_;
-};
-
 } // namespace
 
 std::vector<uint8_t> Graba_Bytes(const Planta& p) {
@@ -796,25 +770,16 @@ std::optional<std::string> Lee_Bytes(std::span<const uint8_t> datos, Planta& des
     if (!l.error.empty()) {
         return l.error;
     }
-    // Every value must already be in its range: what the parts would put back is a fault.
-    std::string fuera;
+    // Every saved value must already be in its range: what the parts would put back is
+    // a fault of the file.
     auto copia = std::make_unique<Planta>(destino);
     Sanea_Planta(*copia);
-    std::vector<double> leidos;
-    auto lee = [&](const char*, auto& x) { leidos.push_back(static_cast<double>(x)); };
-    Numeros<decltype(lee)> todos_leidos(lee);
-    Visita_Planta(todos_leidos, destino);
-    size_t k = 0;
-    auto compara = [&](const char* nombre, auto& x) {
-        const double leido = leidos[k++];
-        if (fuera.empty() && !(static_cast<double>(x) == leido)) {
-            fuera = nombre;
-        }
-    };
-    Numeros<decltype(compara)> saneados(compara);
-    Visita_Planta(saneados, *copia);
-    if (!fuera.empty()) {
-        return "the value of " + fuera + " is out of its range";
+    const std::vector<uint8_t> saneados = Graba_Bytes(*copia);
+    const auto distinto = std::mismatch(saneados.begin(), saneados.end(), datos.begin());
+    if (distinto.first != saneados.end()) {
+        const auto registro =
+            static_cast<size_t>(distinto.first - saneados.begin()) / Bytes_Registro;
+        return "the value of record " + std::to_string(registro + 1) + " is out of its range";
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "alarms/alarmas.h"
 #include "base/plataforma.h"
 #include "economy/cuentas.h"
+#include "economy/precios.h"
 #include "economy/telefono.h"
 #include "history/archivo_partida.h"
 #include "juego/control.h"
@@ -26,6 +27,8 @@ void Toma_Partida(Planta& p, Plataforma& plataforma, const Lectura& lectura) {
         Ine_Lenta_Click(p);
     }
     p.Lista_Curvas_Visible = p.Orden_Alfabetico != 0 ? 1 : 0;
+    // Derived from the loaded prices, so the loaded game costs what the saved one did.
+    Calcula_Costes_Auxiliares(p);
     Sanea_Planta(p);
     p.Cargando_Datos = Falso;
     p.Alarma_Nueva = Falso;
@@ -59,6 +62,7 @@ std::optional<std::string> Analiza_Disparo(Planta& p, Plataforma& plataforma,
     Pausa(p);
     Toma_Partida(p, plataforma, lectura);
     Ver_Alarmas(p); // the alarm windows as they were at the trip
+    Marcar_Precios(p);
     return std::nullopt;
 }
 
@@ -69,26 +73,26 @@ void Escribe_Registro_Disparo(Planta& p, Plataforma& plataforma) {
     const std::vector<uint8_t> datos = std::move(p.Registro_Disparo);
     p.Registro_Disparo.clear();
     if (const auto error = Escribe_Archivo(datos, plataforma.Ruta_Datos(Archivo_Disparo))) {
-        plataforma.Informa("REGISTRO DE DISPARO", *error);
+        plataforma.Avisa("REGISTRO DE DISPARO", *error);
     }
 }
 
 void M_guarda_Click(Planta& p, Plataforma& plataforma, const Clic&) {
     if (const auto error = Guarda_Partida(p, plataforma.Ruta_Datos(Archivo_Partida))) {
-        plataforma.Informa("GUARDA DATOS", "No se ha podido guardar la partida: " + *error);
+        plataforma.Avisa("GUARDA DATOS", "No se ha podido guardar la partida: " + *error);
     }
 }
 
 void M_Carga_Click(Planta& p, Plataforma& plataforma, const Clic&) {
     if (const auto error = Carga_Partida(p, plataforma, plataforma.Ruta_Datos(Archivo_Partida))) {
-        plataforma.Informa("CARGA DATOS", "No se ha podido cargar la partida: " + *error);
+        plataforma.Avisa("CARGA DATOS", "No se ha podido cargar la partida: " + *error);
     }
 }
 
 void MDisparo_Click(Planta& p, Plataforma& plataforma, const Clic&) {
     if (const auto error = Analiza_Disparo(p, plataforma, plataforma.Ruta_Datos(Archivo_Disparo))) {
-        plataforma.Informa("CARGA Y ANALIZA DISPARO",
-                           "No se ha podido cargar el último disparo: " + *error);
+        plataforma.Avisa("CARGA Y ANALIZA DISPARO",
+                         "No se ha podido cargar el último disparo: " + *error);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "juego/control.h"
 
 #include "base/plataforma.h"
+#include "economy/cuentas.h"
 #include "economy/llamadas.h"
+#include "economy/precios.h"
 #include "juego/archivo.h"
 #include "juego/inicializar.h"
 #include "juego/pantallas.h"
@@ -63,8 +65,12 @@ void Avanza_Reloj(Planta& p) {
         return;
     }
     r.segundos = 0;
-    p.Gasto_Personal += 2;
+    p.Gasto_Personal += 2; // the staff cost a minute
     r.minutos += 1;
+    if (r.minutos % 2 == 0) {
+        p.Paso_Regulacion = Verdadero;
+        Marcar_Tendencias(p);
+    }
     if (r.minutos >= 60) {
         r.minutos = 0;
         r.horas += 1;
@@ -117,6 +123,7 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     switch (fase) {
     case Fase_Inicio::Marcha:
         p.Reloj = Reloj_Juego{};
+        p.Aviso_Pendiente = Sin_Aviso;
         p.Modo_Ayuda = Falso;
         p.Timer_Pausa_Activo = Falso;
         p.Rotar_Mini = Falso;
@@ -179,6 +186,12 @@ constexpr Comando Comandos[] = {
 namespace {
 
 void Sanea(Planta& p) {
+    // A box that is not one the game knows is dropped; none is on screen while the
+    // state is being set or loaded.
+    if (p.Aviso_Pendiente != Aviso_Fin_Juego) {
+        p.Aviso_Pendiente = Sin_Aviso;
+    }
+    p.Aviso_Abierto = Falso;
     p.Pasos_Por_Segundo = 10;
     Acota(p.Modo_Inicio, 0, 1);
     Acota(p.Pantalla_Actual, 0, Numero_Pantallas - 1);
@@ -226,6 +239,10 @@ void Arranca_Programa(Planta& p, Plataforma& plataforma, uint64_t semilla) {
 
 void Transcurrir_Timer(Planta& p, Plataforma& /*plataforma*/) {
     static const auto pasos = Ordena_Pasos<Paso_Tick>();
+    // Nothing moves behind a box the game waits on.
+    if (p.Aviso_Pendiente != Sin_Aviso) {
+        return;
+    }
     for (auto paso : pasos) {
         paso(p);
     }
@@ -234,8 +251,22 @@ void Transcurrir_Timer(Planta& p, Plataforma& /*plataforma*/) {
 void Timer_Historico_Timer(Planta& p, Plataforma& /*plataforma*/) {
     static const auto pasos = Ordena_Pasos<Paso_Segundo>();
     for (auto paso : pasos) {
+        if (p.Aviso_Pendiente != Sin_Aviso) {
+            return; // the rest of the second belongs to the game that follows the box
+        }
         paso(p);
     }
+}
+
+void Atiende_Aviso(Planta& p, Plataforma& plataforma) {
+    if (p.Aviso_Pendiente != Aviso_Fin_Juego || p.Aviso_Abierto != 0) {
+        return;
+    }
+    p.Aviso_Abierto = Verdadero;
+    plataforma.Avisa(Titulo_Fin_Juego, Texto_Fin_Juego);
+    p.Aviso_Abierto = Falso;
+    p.Aviso_Pendiente = Sin_Aviso;
+    Empezar(p, plataforma, 0);
 }
 
 void Timer_Pausa_Timer(Planta& p) {

@@ -20,6 +20,11 @@ void Transcurrir_Timer(Planta& p, Plataforma& plataforma);     // one 100 ms tic
 void Timer_Historico_Timer(Planta& p, Plataforma& plataforma); // one-second sequence
 void Timer_Pausa_Timer(Planta& p);                             // "EN PAUSA" blink
 
+// Shows the box the one-second work asked for, once, and carries on after it is closed
+// (game over: a new game from cold). The game window calls it when no other box is
+// open; the runner after every second. Nothing happens while it is already open.
+void Atiende_Aviso(Planta& p, Plataforma& plataforma);
+
 void Empezar(Planta& p, Plataforma& plataforma, uint8_t modo);
 void Menu_para_Click(Planta& p);
 void Ine_Lenta_Click(Planta& p);

@@ -13,6 +13,12 @@ namespace brasalia {
 inline constexpr int32_t Color_Verde = 65280; // colours are 0x00BBGGRR
 inline constexpr int32_t Color_Rojo = 255;
 
+// A box the one-second work needs the player to close before the game goes on.
+enum Aviso_Modal : int16_t {
+    Sin_Aviso = 0,
+    Aviso_Fin_Juego = 1, // "JUEGO TERMINADO": a new game from cold follows
+};
+
 struct Estado_Control {
     int16_t Pasos_Por_Segundo = 10;
     float Factor_Inercia = 0.25f;
@@ -37,6 +43,10 @@ struct Estado_Control {
     int16_t Transcurrir_Activo = 0;
     int16_t Timer_Historico_Activo = 0;
     int16_t Timer_Pausa_Activo = 0;
+    // The box asked for by the one-second work (an Aviso_Modal) and whether it is on
+    // screen now; the plant timers stay stopped from the ask until it is closed.
+    int16_t Aviso_Pendiente = Sin_Aviso;
+    int16_t Aviso_Abierto = 0;
 
     // Window items the one-second sequence sets.
     int16_t L_Pausa_Visible = 0;  // "EN PAUSA"
@@ -76,6 +86,8 @@ template <class V> void Visita(V& v, Estado_Control& s) {
     BR_CAMPO(s, Transcurrir_Activo);
     BR_CAMPO(s, Timer_Historico_Activo);
     BR_CAMPO(s, Timer_Pausa_Activo);
+    BR_CAMPO(s, Aviso_Pendiente);
+    BR_CAMPO(s, Aviso_Abierto);
     BR_CAMPO(s, L_Pausa_Visible);
     BR_CAMPO(s, LDisparo_Visible);
     BR_CAMPO(s, C_Ayuda_En_Rojo);
@@ -87,6 +99,17 @@ template <class V> void Visita(V& v, Estado_Control& s) {
     BR_CAMPO(s, Rotar_Mini);
     BR_CAMPO(s, Cuenta_Mini);
     BR_CAMPO(s, Mini_Fija);
+}
+
+// Asks for a box and stops the plant timers; a box already asked for is kept, so only
+// one is ever shown.
+inline void Pide_Aviso(Estado_Control& c, Aviso_Modal aviso) {
+    if (c.Aviso_Pendiente != Sin_Aviso) {
+        return;
+    }
+    c.Aviso_Pendiente = aviso;
+    c.Transcurrir_Activo = Falso;
+    c.Timer_Historico_Activo = Falso;
 }
 
 } // namespace brasalia

@@ -12,6 +12,9 @@ void Op_Pantallas_Click(Planta& p, int16_t n) {
     }
     p.Pantalla_Actual = n;
     p.Pagina_Alarmas = Pagina_Alarmas_Pantalla[n];
+    if (n == Pantalla_Gastos) {
+        p.Ver_Precios = Falso; // the economic screen always opens on the accounts
+    }
     // While paused no tick redraws the annunciator or the panel, so the new page
     // and mini screen show at once.
     if (p.Transcurrir_Activo == 0) {

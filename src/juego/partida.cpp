@@ -25,6 +25,9 @@ public:
         respuesta = si ? -1 : 1;
         return si;
     }
+    void Avisa(std::string_view titulo, std::string_view texto) override {
+        real_.Avisa(titulo, texto);
+    }
     void Muestra_Ayuda(int imagen) override { real_.Muestra_Ayuda(imagen); }
     void Suena_Sonido(int clip) override { real_.Suena_Sonido(clip); }
     void Suena_Sonido_Async(int clip) override { real_.Suena_Sonido_Async(clip); }
@@ -32,9 +35,6 @@ public:
     void Calla_Sonido() override { real_.Calla_Sonido(); }
     bool Secuencia_Sonando() const override { return real_.Secuencia_Sonando(); }
     std::string Ruta_Datos(std::string_view archivo) override { return real_.Ruta_Datos(archivo); }
-    void Informa(std::string_view titulo, std::string_view texto) override {
-        real_.Informa(titulo, texto);
-    }
 
 private:
     Plataforma& real_;
@@ -118,13 +118,20 @@ Partida::Ranura Partida::Avanza() {
         r.sonido = true;
     }
     Escribe_Registro_Disparo(p_, plataforma_);
+    r.aviso = p_.Aviso_Pendiente != Sin_Aviso;
     return r;
 }
 
 void Partida::Avanza(int64_t ranuras) {
     for (int64_t i = 0; i < ranuras; ++i) {
-        Avanza();
+        if (Avanza().aviso) {
+            Atiende_Aviso(); // closed at once, in the slot that asked for it
+        }
     }
+}
+
+void Partida::Atiende_Aviso() {
+    brasalia::Atiende_Aviso(p_, plataforma_);
 }
 
 Resultado_Comando Partida::Ejecuta(const Comando& comando, const Clic& clic,

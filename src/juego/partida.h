@@ -28,11 +28,16 @@ public:
         bool segundo = false;
         bool pausa = false;
         bool sonido = false;
+        bool aviso = false; // the one-second work asks for a box; nothing runs until it closes
     };
     // Whether the next slot runs the one-second work (the trend is drawn before it).
     bool Toca_Segundo() const { return (ranuras_ + 1) % 10 == 0; }
     Ranura Avanza();
+    // Slots in a row, each box asked for closed at once in its own slot (the runner).
     void Avanza(int64_t ranuras);
+    // Shows the box asked for and carries on after it (game over: a new game from cold).
+    // The window calls it right after the slot that asked, as the runner does.
+    void Atiende_Aviso();
     int64_t Ranuras() const { return ranuras_; }
 
     // Runs a command through the dispatcher and records it with the slot it acted on

@@ -25,14 +25,17 @@ public:
 
     bool Respuesta = true;             // the answer to the next boxes
     std::string Carpeta = ".";         // where the data files go
-    std::vector<std::string> Informes; // what the player was told
     std::vector<Pregunta_Hecha> Preguntas;
+    std::vector<Pregunta_Hecha> Avisos; // plain boxes, closed at once
     std::vector<int> Ayudas;
     std::vector<Sonido> Sonidos;
 
     bool Pregunta(std::string_view titulo, std::string_view pregunta) override {
         Anota(Preguntas, {std::string(titulo), std::string(pregunta)});
         return Respuesta;
+    }
+    void Avisa(std::string_view titulo, std::string_view texto) override {
+        Anota(Avisos, {std::string(titulo), std::string(texto)});
     }
     void Muestra_Ayuda(int imagen) override { Anota(Ayudas, imagen); }
     void Suena_Sonido(int clip) override { Anota(Sonidos, {Tipo_Sonido::Sincrono, clip}); }
@@ -43,15 +46,12 @@ public:
     std::string Ruta_Datos(std::string_view archivo) override {
         return Carpeta + "/" + std::string(archivo);
     }
-    void Informa(std::string_view titulo, std::string_view texto) override {
-        Anota(Informes, std::string(titulo) + ": " + std::string(texto));
-    }
 
     void Olvida() {
         Preguntas.clear();
+        Avisos.clear();
         Ayudas.clear();
         Sonidos.clear();
-        Informes.clear();
     }
 
 private:

@@ -23,6 +23,14 @@ bool Plataforma_Qt::Pregunta(std::string_view titulo, std::string_view pregunta)
     return caja.exec() == QMessageBox::Yes;
 }
 
+void Plataforma_Qt::Avisa(std::string_view titulo, std::string_view texto) {
+    // Lines may break with LF CR pairs; the toolkit breaks on LF alone.
+    QString cuerpo = Texto_Qt(texto);
+    cuerpo.remove(QLatin1Char('\r'));
+    QMessageBox caja(QMessageBox::NoIcon, Texto_Qt(titulo), cuerpo, QMessageBox::Ok, ventana_);
+    caja.exec();
+}
+
 void Plataforma_Qt::Muestra_Ayuda(int imagen) {
     ayuda_->Ayudar(imagen);
     ayuda_->exec();
@@ -45,12 +53,6 @@ bool Plataforma_Qt::Secuencia_Sonando() const {
 }
 std::string Plataforma_Qt::Ruta_Datos(std::string_view archivo) {
     return QDir(Carpeta_Datos()).filePath(Texto_Qt(archivo)).toStdString();
-}
-
-void Plataforma_Qt::Informa(std::string_view titulo, std::string_view texto) {
-    QMessageBox caja(QMessageBox::Warning, Texto_Qt(titulo), Texto_Qt(texto), QMessageBox::Ok,
-                     ventana_);
-    caja.exec();
 }
 
 void Plataforma_Qt::Corta_Sonido() {

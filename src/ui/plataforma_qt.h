@@ -19,6 +19,8 @@ public:
     // The box is modal for the player only: the timers go on, and the handlers check
     // their conditions again once it is answered.
     bool Pregunta(std::string_view titulo, std::string_view pregunta) override;
+    // A plain notice with an OK button; the game stops its plant timers before it asks.
+    void Avisa(std::string_view titulo, std::string_view texto) override;
     void Muestra_Ayuda(int imagen) override;
 
     void Suena_Sonido(int clip) override;
@@ -27,7 +29,6 @@ public:
     void Calla_Sonido() override;
     bool Secuencia_Sonando() const override;
     std::string Ruta_Datos(std::string_view archivo) override;
-    void Informa(std::string_view titulo, std::string_view texto) override;
 
     // Silences at once, for closing the window.
     void Corta_Sonido();

@@ -122,7 +122,8 @@ void Ventana_Principal::Ejecuta(std::string_view nombre, const Clic& clic) {
         }
     }
     Muestra_Pantalla();
-    if (parado) {
+    // The price-view switch redraws its screen at once, running or not.
+    if (parado || (r == Resultado_Comando::Ejecutado && comando->Nombre == "C_CambioP")) {
         pantallas_[static_cast<size_t>(pantalla_vista_)]->Refresca();
     }
     curvas_->Refresca();
@@ -133,6 +134,9 @@ void Ventana_Principal::Ejecuta(std::string_view nombre, const Clic& clic) {
 
 void Ventana_Principal::Ranura() {
     Planta& p = *planta_;
+    if (p.Aviso_Abierto != 0) {
+        return; // the game waits for the box; the slot count too, as in a replay
+    }
     if (partida_.Toca_Segundo() && p.Timer_Historico_Activo != 0) {
         curvas_->Ver_Variables(); // the trend is drawn just before the second's sample
     }
@@ -149,6 +153,9 @@ void Ventana_Principal::Ranura() {
     if (r.sonido) {
         panel_->Refresca();
     }
+    if (r.aviso) {
+        Atiende_Avisos();
+    }
 }
 
 void Ventana_Principal::Tick() {
@@ -163,6 +170,7 @@ void Ventana_Principal::Segundo() {
         curvas_->Ver_Variables();
         Timer_Historico_Timer(*planta_, *plataforma_);
         Tras_Segundo();
+        Atiende_Avisos();
     }
 }
 
@@ -189,6 +197,23 @@ void Ventana_Principal::Tras_Tick() {
 void Ventana_Principal::Tras_Segundo() {
     menus_->Refresca(*planta_);
     curvas_->Refresca();
+    panel_->Refresca();
+}
+
+void Ventana_Principal::Atiende_Avisos() {
+    Planta& p = *planta_;
+    if (p.Aviso_Pendiente == Sin_Aviso || p.Aviso_Abierto != 0) {
+        return;
+    }
+    partida_.Atiende_Aviso();
+    // A new game: everything on view is drawn again.
+    Captura_Alarmas();
+    curvas_->Ver_Variables();
+    Muestra_Pantalla();
+    pantallas_[static_cast<size_t>(pantalla_vista_)]->Refresca();
+    curvas_->Refresca();
+    curvas_->Resumen().update();
+    menus_->Refresca(p);
     panel_->Refresca();
 }
 

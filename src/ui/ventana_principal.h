@@ -56,6 +56,8 @@ private:
     void Crea_Pantallas(QWidget* centro);
     void Tras_Tick();
     void Tras_Segundo();
+    // Shows the box the one-second work asked for; no slot runs while it is open.
+    void Atiende_Avisos();
     void Muestra_Pantalla();
     void Captura_Alarmas();
     void Acerca_De();

@@ -165,10 +165,10 @@ TEST(Archivo, BadFilesAreRefusedWithTheirReason) {
         {"empty", {}, "holds 0 bytes"},
         {"one byte short", corta, "holds 1909119 bytes"},
         {"one byte long", larga, "holds 1909121 bytes"},
-        {"page out of range", cambia(1759, 0, {0x63, 0}), "Pagina_Alarmas is out of its range"},
+        {"page out of range", cambia(1759, 0, {0x63, 0}), "record 1759 is out of its range"},
         {"trend slot out of range", cambia(14908, 0, {0xFF, 0x7F}),
-         "Variables_Curvas is out of its range"},
-        {"byte field too big", cambia(6, 0, {7}), "Modo_Inicio is out of its range"},
+         "record 14908 is out of its range"},
+        {"byte field too big", cambia(6, 0, {7}), "record 6 is out of its range"},
         {"text past its record", cambia(14, 0, {200, 0}), "longer than its record"},
         {"not a number", cambia(13910, 0, {0, 0, 0xC0, 0x7F}), "not finite"},
     };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,7 +49,7 @@ TEST_F(Menu_Archivo, SaveThenLoadRestoresTheGameAndResumesIt) {
     j.Pulsa("Menu_para");
     Recibe_Llamada(p, 12);
     ASSERT_EQ(j.Pulsa("M_Carga"), Resultado_Comando::Ejecutado);
-    EXPECT_TRUE(j.plataforma.Informes.empty());
+    EXPECT_TRUE(j.plataforma.Avisos.empty());
     EXPECT_EQ(p.Reloj.segundos, guardado.segundos);
     EXPECT_EQ(p.Gasto_Fuel, 1234);
     EXPECT_EQ(p.Transcurrir_Activo, Verdadero) << "loading resumes a paused game";
@@ -62,14 +63,14 @@ TEST_F(Menu_Archivo, AMissingOrBadFileLeavesTheRunningGameAsItWas) {
     j.Pulsa("Menu_para");
     const std::string antes = Estado_Json(p);
     j.Pulsa("M_Carga");
-    ASSERT_EQ(j.plataforma.Informes.size(), 1u);
-    EXPECT_NE(j.plataforma.Informes[0].find("there is no such file"), std::string::npos);
+    ASSERT_EQ(j.plataforma.Avisos.size(), 1u);
+    EXPECT_NE(j.plataforma.Avisos[0].pregunta.find("there is no such file"), std::string::npos);
     EXPECT_EQ(Estado_Json(p), antes) << "not resumed, accounts not reset";
 
     std::ofstream(carpeta / "Brasalia40.DAT") << "not a game";
     j.Pulsa("M_Carga");
-    ASSERT_EQ(j.plataforma.Informes.size(), 2u);
-    EXPECT_NE(j.plataforma.Informes[1].find("holds 10 bytes"), std::string::npos);
+    ASSERT_EQ(j.plataforma.Avisos.size(), 2u);
+    EXPECT_NE(j.plataforma.Avisos[1].pregunta.find("holds 10 bytes"), std::string::npos);
     EXPECT_EQ(Estado_Json(p), antes);
 }
 
@@ -109,7 +110,10 @@ TEST_F(Menu_Archivo, ALoadedGameRunsOnAsTheOneThatSavedIt) {
     ASSERT_EQ(Carga_Partida(otro.p, otro.plataforma, ruta), std::nullopt);
     otro.p.Azar.Siembra(3);
     otro.Segundos(1800);
-    EXPECT_EQ(Graba_Bytes(otro.p), Graba_Bytes(p));
+    const std::vector<uint8_t> a = Graba_Bytes(otro.p), b = Graba_Bytes(p);
+    const auto distinto = std::mismatch(a.begin(), a.end(), b.begin());
+    EXPECT_EQ(distinto.first, a.end())
+        << "record " << (distinto.first - a.begin()) / Bytes_Registro + 1 << " differs";
 }
 
 TEST_F(Menu_Archivo, TheRunnerLoadsAndSavesGames) {

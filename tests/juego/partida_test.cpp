@@ -36,6 +36,9 @@ TEST(Partida, ARecordedGameReplaysToTheSameState) {
         for (int k = 0; k < 400; ++k) {
             partida.Avanza(std::uniform_int_distribution<int64_t>(1, 60)(azar));
             const Comando& c = comandos[azar() % comandos.size()];
+            if (c.Nombre.starts_with("M_") || c.Nombre == "MDisparo") {
+                continue; // a game read from a file replays only with that file
+            }
             Clic clic;
             clic.Indice = static_cast<int16_t>(c.Elementos > 0 ? azar() % c.Elementos : 0);
             clic.Boton_Raton = azar() % 2 == 0 ? Boton::Izquierdo : Boton::Derecho;
@@ -57,7 +60,7 @@ TEST(Partida, ARecordedGameReplaysToTheSameState) {
                                        out, err);
         std::filesystem::remove(ruta);
         ASSERT_EQ(estado, 0) << err.str();
-        EXPECT_EQ(out.str(), Estado_Json(p)) << "mode " << int{modo};
+        EXPECT_TRUE(out.str() == Estado_Json(p)) << "mode " << int{modo};
     }
 }
 

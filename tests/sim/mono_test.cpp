@@ -24,6 +24,12 @@ void Comprueba_Planta(const Planta& p, int64_t ranura) {
     ASSERT_LE(p.Tanque_Fuel, 100.0f) << ranura;
     ASSERT_GE(p.Tanque_Gasoil, 0.0f) << ranura;
     ASSERT_LE(p.Tanque_Gasoil, 100.0f) << ranura;
+    for (double cuenta : {p.Balance, p.Gasto_Total, p.Venta_Total, p.Precio_Venta_Actual,
+                          p.Coste_Consumo_Auxiliar}) {
+        ASSERT_TRUE(std::isfinite(cuenta)) << ranura;
+    }
+    ASSERT_GE(p.Contador_MWh, 0);
+    ASSERT_EQ(p.Aviso_Pendiente, Sin_Aviso) << "a box the runner left open";
     ASSERT_GE(p.Cola_Llamadas.cuenta, 0);
     ASSERT_LE(p.Cola_Llamadas.cuenta, Capacidad_Cola);
     ASSERT_GE(p.Pagina_Alarmas, 1);

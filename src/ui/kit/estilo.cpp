@@ -36,6 +36,16 @@ QFont Letra_Grande(int pixeles) {
     return f;
 }
 
+QFont Letra_Fija(int pixeles) {
+    QFont f;
+    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                   QStringLiteral("DejaVu Sans Mono")});
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setPixelSize(pixeles);
+    return f;
+}
+
 void Texto_En(QPainter& pintor, double x, double y, const QString& texto) {
     const QFontMetricsF medida(pintor.font());
     pintor.drawText(QPointF(x, y + medida.ascent()), texto);

@@ -33,6 +33,8 @@ QFont Letra_Pequena_En_Pixeles(int pixeles, bool negrita = true);
 QFont Letra_Globo();
 // Large captions over the annunciator.
 QFont Letra_Grande(int pixeles);
+// A fixed-pitch face, for the record lists whose columns must line up.
+QFont Letra_Fija(int pixeles);
 
 // Text whose top-left corner is at (x, y), as the panel prints it.
 void Texto_En(QPainter& pintor, double x, double y, const QString& texto);

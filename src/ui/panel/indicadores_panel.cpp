@@ -80,6 +80,14 @@ void Dibuja_Potencias(QPainter& pintor, const Planta& p) {
     pintor.setPen(tonos::Azul_Claro);
     Texto_En(pintor, 623, 89, QString::fromStdString(Formato(p.Variables[3].Valor, "0")));
     Texto_En(pintor, 623, 130, QString::fromStdString(Formato(p.Potencia_Generada, "0")));
+    // The energy meters keep four decimals and show two.
+    Texto_En(
+        pintor, 600, 188,
+        QString::fromStdString(Formato(static_cast<double>(p.Contador_MWh) / 10000, "###.00")));
+    pintor.setPen(tonos::Rojo_Claro);
+    Texto_En(
+        pintor, 684, 188,
+        QString::fromStdString(Formato(static_cast<double>(p.Contador_MVArh) / 10000, "###.00")));
 }
 
 } // namespace brasalia::ui

@@ -3,7 +3,9 @@
 #include "base/nombres.h"
 #include "ui/panel/botones_pantallas.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
+#include "ui/pantallas/gastos/pantalla_gastos.h"
 #include "ui/pantallas/pantalla_pendiente.h"
+#include "ui/pantallas/registros/pantalla_registro.h"
 
 #include <array>
 
@@ -30,9 +32,9 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     nullptr,                     // 8 F_Carboneo
     nullptr,                     // 9 F_Escorias
     nullptr,                     // 10 F_Laboratorio
-    nullptr,                     // 11 F_Estad
-    nullptr,                     // 12 F_Averias
-    nullptr,                     // 13 F_Gastos
+    Crea_Pantalla_Estad,         // 11 F_Estad
+    Crea_Pantalla_Averias,       // 12 F_Averias
+    Crea<Pantalla_Gastos>,       // 13 F_Gastos
 };
 
 } // namespace

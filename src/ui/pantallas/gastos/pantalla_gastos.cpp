@@ -1,0 +1,121 @@
+#include "ui/pantallas/gastos/pantalla_gastos.h"
+
+#include "base/numerico.h"
+#include "economy/precios.h"
+#include "store/planta.h"
+#include "ui/kit/boton_equipo.h"
+#include "ui/kit/mimico.h"
+#include "ui/pantallas/gastos/fondo_gastos.h"
+#include "ui/pantallas/gastos/vistas_gastos.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace brasalia::ui {
+
+namespace {
+
+using gastos::S;
+
+QString Num(double v, const char* patron) {
+    return QString::fromStdString(Formato(v, patron));
+}
+
+QColor Color_Cuenta(gastos::Clase_Cuenta clase, double valor) {
+    switch (clase) {
+    case gastos::Clase_Cuenta::Gasto:
+        return colores::Rojo;
+    case gastos::Clase_Cuenta::Venta:
+        return colores::Blanco;
+    case gastos::Clase_Cuenta::Balance:
+        return valor < 0 ? colores::Rojo : colores::Blanco;
+    }
+    return colores::Blanco;
+}
+
+// Yellow at the normal level; otherwise white when it favours the plant, red when not.
+QColor Color_Nivel(int articulo, int16_t nivel) {
+    if (nivel == 6) {
+        return colores::Amarillo;
+    }
+    const bool barato = nivel < 6;
+    return barato == Articulo_Vendido(articulo) ? colores::Rojo : colores::Blanco;
+}
+
+} // namespace
+
+Pantalla_Gastos::Pantalla_Gastos(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
+    : Pantalla(planta, ejecutor, padre), fondo_cuentas_(Dibuja_Fondo_Cuentas()),
+      fondo_precios_(Dibuja_Fondo_Precios()), lienzo_(fondo_cuentas_) {
+    setFixedSize(gastos::Ancho, gastos::Alto);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    cambio_ = new Boton_Equipo(ejecutor_, "C_CambioP", 0, QString(),
+                               QStringLiteral("VER ESTADO DE PRECIOS"), this);
+    cambio_->setGeometry(S("C_CambioP").Caja());
+    cambio_->Pon_Solo_Izquierdo(true);
+    cambio_->Pon_Fondo(QColor(192, 192, 192));
+    Refresca();
+}
+
+void Pantalla_Gastos::Refresca() {
+    const bool precios = planta_.Ver_Precios != 0;
+    lienzo_ = precios ? fondo_precios_ : fondo_cuentas_;
+    {
+        QPainter pintor(&lienzo_);
+        pintor.setFont(Letra_Gastos());
+        Mimico m(pintor);
+        if (precios) {
+            Dibuja_Precios(m);
+        } else {
+            Dibuja_Cuentas(m);
+        }
+    }
+    cambio_->setText(precios ? QStringLiteral("CUENTAS") : QStringLiteral("PRECIOS"));
+    update();
+}
+
+void Pantalla_Gastos::paintEvent(QPaintEvent* evento) {
+    QPainter pintor(this);
+    pintor.drawImage(evento->rect(), lienzo_, evento->rect());
+}
+
+void Pantalla_Gastos::Dibuja_Cuentas(Mimico& m) {
+    const Planta& p = planta_;
+    for (const gastos::Cuenta_Vista& c : gastos::Cuentas) {
+        const double valor = c.Valor(p);
+        m.Texto(c.Figura->Punto(), Num(valor, c.Formato), Color_Cuenta(c.Clase, valor));
+        if (c.Precio != nullptr) {
+            m.Texto(c.Precio->Punto(), Num(c.Valor_Precio(p), gastos::Formato_Precio),
+                    colores::Amarillo);
+        }
+    }
+    // Below full maximum power the sale price flashes with the one-second blink.
+    if (p.Potencia_Maxima == 300 || p.Parpadeo != 0) {
+        m.Texto(S("Precio_Venta_Actual").Punto(), Num(p.Precio_Venta_Actual, "0.000"),
+                colores::Amarillo);
+    }
+    const double prima = p.Precio_Venta_Actual - p.Precio_Venta;
+    if (prima != 0) {
+        m.Texto(S("Diferencia_Precio").Punto(), Num(prima, "0.000"),
+                prima > 0 ? colores::Azul : colores::Rojo);
+    }
+}
+
+void Pantalla_Gastos::Dibuja_Precios(Mimico& m) {
+    const Planta& p = planta_;
+    QPainter& pintor = m.Pintor();
+    for (const gastos::Grafico_Vista& g : gastos::Graficos) {
+        const int i = g.Articulo_Precio;
+        const int16_t nivel = Nivel_Precio(p, i);
+        m.Texto(g.Caja->Punto(), Num(Precio_Mercado(p, i), g.Formato), Color_Nivel(i, nivel));
+        const auto& historia = p.Historial_Precios[static_cast<size_t>(i)];
+        QPolygon linea;
+        for (int k = 1; k <= Muestras_Precios; ++k) {
+            linea << gastos::Punto_Grafico(*g.Caja, k, historia[static_cast<size_t>(k)]);
+        }
+        pintor.setPen(QPen(colores::Cian, 1));
+        pintor.drawPolyline(linea);
+    }
+}
+
+} // namespace brasalia::ui

@@ -1,0 +1,38 @@
+#pragma once
+// Screen 13, "BALANCE ECONOMICO": every account with the price it was booked at, or,
+// after C_CambioP, the eleven market prices with their charts. Both backgrounds are
+// drawn once; the figures are printed again on every refresh.
+
+#include "ui/kit/pantalla.h"
+
+#include <QImage>
+
+namespace brasalia::ui {
+
+class Boton_Equipo;
+class Mimico;
+
+class Pantalla_Gastos : public Pantalla {
+public:
+    Pantalla_Gastos(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre = nullptr);
+
+    void Refresca() override;
+
+    // The picture area as last drawn, without the button.
+    const QImage& Lienzo() const { return lienzo_; }
+    Boton_Equipo* Boton_Cambio() const { return cambio_; }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    void Dibuja_Cuentas(Mimico& m);
+    void Dibuja_Precios(Mimico& m);
+
+    QImage fondo_cuentas_;
+    QImage fondo_precios_;
+    QImage lienzo_;
+    Boton_Equipo* cambio_ = nullptr;
+};
+
+} // namespace brasalia::ui
