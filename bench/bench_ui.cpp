@@ -17,7 +17,7 @@ namespace {
 using namespace brasalia;
 
 struct Sin_Ordenes : ui::Ejecutor_Comandos {
-    void Ejecuta(std::string_view, const Clic&) override {}
+    std::string_view Ejecuta(std::string_view, const Clic&) override { return {}; }
 };
 
 // A boiler ready to couple, a minute on, with a burner panel open and a truck waiting.

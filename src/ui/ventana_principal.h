@@ -29,7 +29,7 @@ public:
     explicit Ventana_Principal(uint64_t semilla, QWidget* padre = nullptr);
     ~Ventana_Principal() override;
 
-    void Ejecuta(std::string_view nombre, const Clic& clic) override;
+    std::string_view Ejecuta(std::string_view nombre, const Clic& clic) override;
 
     // The timers' work, one event each.
     void Tick();          // 100 ms: one simulation tick and the redraws

@@ -5,6 +5,7 @@
 #include "store/planta.h"
 #include "ui/curvas/grafico_curvas.h"
 #include "ui/curvas/resumen_alarmas.h"
+#include "ui/kit/aviso.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/kit/estilo.h"
 
@@ -58,8 +59,10 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
         opcion->setObjectName(QStringLiteral("Option_Variable_%1").arg(i));
         opcion->setGeometry(2, y, 16, 15);
         grupo_ranuras->addButton(opcion);
-        connect(opcion, &QRadioButton::clicked, this,
-                [this, i] { ejecutor_.Ejecuta("Option_Variable", Clic_Indice(i)); });
+        connect(opcion, &QRadioButton::clicked, this, [this, i, opcion] {
+            Pulsa_Control(ejecutor_, opcion, "Option_Variable", Clic_Indice(i),
+                          opcion->rect().center());
+        });
         ranuras_[static_cast<size_t>(i)] = opcion;
 
         auto* nombre = new QLabel(QStringLiteral("VARIABLE A DIBUJAR Y SEGUIR"), this);
@@ -88,8 +91,10 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
         Colorea(opcion, Qt::white);
         opcion->setGeometry(x_orden[i], Px(6240) - 2, 80, 15);
         grupo->addButton(opcion);
-        connect(opcion, &QRadioButton::clicked, this,
-                [this, i] { ejecutor_.Ejecuta("Option_Orden", Clic_Indice(i)); });
+        connect(opcion, &QRadioButton::clicked, this, [this, i, opcion] {
+            Pulsa_Control(ejecutor_, opcion, "Option_Orden", Clic_Indice(i),
+                          opcion->rect().center());
+        });
         ordenes_[static_cast<size_t>(i)] = opcion;
     }
 
@@ -101,8 +106,12 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
     Colorea(barras_, Qt::white);
     lineas_->setGeometry(Px(2550), Px(6210), 62, 15);
     barras_->setGeometry(Px(3480), Px(6210), 64, 15);
-    connect(lineas_, &QCheckBox::clicked, this, [this] { ejecutor_.Ejecuta("Check_Lineas", {}); });
-    connect(barras_, &QCheckBox::clicked, this, [this] { ejecutor_.Ejecuta("Check_Barras", {}); });
+    connect(lineas_, &QCheckBox::clicked, this, [this] {
+        Pulsa_Control(ejecutor_, lineas_, "Check_Lineas", {}, lineas_->rect().center());
+    });
+    connect(barras_, &QCheckBox::clicked, this, [this] {
+        Pulsa_Control(ejecutor_, barras_, "Check_Barras", {}, barras_->rect().center());
+    });
 }
 
 QListWidget* Pantalla_Curvas::Lista(int n, int y) {
@@ -119,7 +128,8 @@ QListWidget* Pantalla_Curvas::Lista(int n, int y) {
     connect(lista, &QListWidget::itemClicked, this, [this, lista, n](QListWidgetItem* item) {
         Clic c = Clic_Indice(n);
         c.Y = static_cast<float>(lista->row(item));
-        ejecutor_.Ejecuta("List1", c);
+        Pulsa_Control(ejecutor_, lista->viewport(), "List1", c,
+                      lista->visualItemRect(item).center());
     });
     return lista;
 }

@@ -1,6 +1,7 @@
 #include "ui/kit/boton_equipo.h"
 
 #include "store/planta.h"
+#include "ui/kit/aviso.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/kit/mimico.h"
 
@@ -104,7 +105,7 @@ void Boton_Equipo::mousePressEvent(QMouseEvent* evento) {
     if (!clic || (solo_izquierdo_ && clic->Boton_Raton != Boton::Izquierdo)) {
         return;
     }
-    ejecutor_.Ejecuta(nombre_, *clic);
+    Pulsa_Control(ejecutor_, this, nombre_, *clic, evento->position().toPoint());
 }
 
 void Boton_Equipo::mouseReleaseEvent(QMouseEvent*) {

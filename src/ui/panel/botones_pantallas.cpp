@@ -1,6 +1,7 @@
 #include "ui/panel/botones_pantallas.h"
 
 #include "base/comando.h"
+#include "ui/kit/aviso.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/kit/estilo.h"
 #include "ui/panel/dibujos_panel.h"
@@ -56,10 +57,10 @@ Botones_Pantallas::Botones_Pantallas(Ejecutor_Comandos& ejecutor, QWidget* padre
                                         "border: 2px outset rgb(230, 230, 226); }"
                                         "QToolButton:checked { background: rgb(150, 170, 150); "
                                         "border: 2px inset rgb(110, 120, 110); }"));
-        connect(b, &QToolButton::clicked, this, [&ejecutor, n] {
+        connect(b, &QToolButton::clicked, this, [&ejecutor, b, n] {
             Clic c;
             c.Indice = static_cast<int16_t>(n);
-            ejecutor.Ejecuta("Op_Pantallas", c);
+            Pulsa_Control(ejecutor, b, "Op_Pantallas", c, b->rect().center());
         });
         botones_[static_cast<size_t>(n)] = b;
     }
