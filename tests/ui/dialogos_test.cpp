@@ -3,9 +3,18 @@
 #include "ui/ayuda/imagenes_ayuda.h"
 #include "ui/dialogo_acerca.h"
 #include "ui/panel/botones_pantallas.h"
+#include "ui/plataforma_qt.h"
+#include "ui/traducciones.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +109,66 @@ TEST(Botones_Pantallas, CatorceBotonesEnDosFilasConSusConsejos) {
         b->click();
         EXPECT_EQ(j.p.Pantalla_Actual, c.indice);
     }
+}
+
+// Bluish pixels of a button's picture: the style's frame of the default button.
+int Pixeles_Azulados(const QImage& imagen) {
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y) {
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QColor c = imagen.pixelColor(x, y);
+            n += c.blue() - c.red() > 60 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST(Pregunta, SiYNoConNoPorDefectoYEnterNoParaNada) {
+    const auto caja = ui::Crea_Caja_Pregunta(nullptr, "PARAR BOMBA FUEL",
+                                             "¿REALMENTE QUIERES PARAR LA BOMBA DE FUEL?");
+    EXPECT_EQ(caja->windowTitle(), QStringLiteral("PARAR BOMBA FUEL"));
+    EXPECT_EQ(caja->button(QMessageBox::Yes)->text(), QStringLiteral("Sí"));
+    EXPECT_EQ(caja->button(QMessageBox::No)->text(), QStringLiteral("No"));
+    ASSERT_NE(caja->defaultButton(), nullptr);
+    EXPECT_EQ(caja->defaultButton()->text(), QStringLiteral("No"));
+    EXPECT_EQ(caja->escapeButton(), caja->button(QMessageBox::No));
+    // The default button is the one drawn with the highlighted frame.
+    caja->show();
+    const int en_no = Pixeles_Azulados(caja->button(QMessageBox::No)->grab().toImage());
+    const int en_si = Pixeles_Azulados(caja->button(QMessageBox::Yes)->grab().toImage());
+    EXPECT_GT(en_no, 40);
+    EXPECT_EQ(en_si, 0);
+    caja->hide();
+
+    // Through the game's platform: Enter answers No, so nothing stops.
+    QWidget ventana;
+    ui::Plataforma_Qt plataforma(&ventana);
+    QString vista;
+    QTimer::singleShot(0, [&vista] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        vista = modal->windowTitle();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(modal, &enter);
+    });
+    EXPECT_FALSE(plataforma.Pregunta("PARAR MOLINO", "¿REALMENTE QUIERES PARAR EL MOLINO?"));
+    EXPECT_EQ(vista, QStringLiteral("PARAR MOLINO"));
+}
+
+TEST(Traducciones, LosDialogosDeQtHablanEspanolSiElSistemaLoTrae) {
+    const QString archivo =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
+    const QLocale antes;
+    QTranslator* traductor = ui::Instala_Traducciones(*QCoreApplication::instance());
+    if (!QFileInfo::exists(archivo)) {
+        EXPECT_EQ(traductor, nullptr);
+        GTEST_SKIP() << "no Spanish translation of Qt on this system";
+    }
+    ASSERT_NE(traductor, nullptr);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    QCoreApplication::removeTranslator(traductor);
+    delete traductor;
+    QLocale::setDefault(antes);
 }
 
 } // namespace
