@@ -5,8 +5,10 @@
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/kit/mimico.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace brasalia::ui {
 
@@ -39,9 +41,17 @@ QColor Color_Regulador(int16_t automatico, int16_t averiado, int16_t parpadeo) {
     return colores::Cian;
 }
 
+QString Modo_Regulador(int16_t automatico, int16_t averiado) {
+    if (automatico == 0) {
+        return QStringLiteral("MANUAL");
+    }
+    return averiado != 0 ? QStringLiteral("AUTOMATICO AVERIADO") : QStringLiteral("AUTOMATICO");
+}
+
 Boton_Equipo::Boton_Equipo(Ejecutor_Comandos& ejecutor, std::string_view nombre, int16_t indice,
                            const QString& texto, const QString& consejo, QWidget* padre)
-    : QAbstractButton(padre), ejecutor_(ejecutor), nombre_(nombre), indice_(indice) {
+    : QAbstractButton(padre), ejecutor_(ejecutor), nombre_(nombre), consejo_(consejo),
+      indice_(indice) {
     setText(texto);
     setToolTip(consejo);
     setFocusPolicy(Qt::NoFocus);
@@ -73,8 +83,24 @@ void Boton_Equipo::Pon_Marcha(const Planta& p, bool marcha) {
     Pon_Fondo(Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro));
 }
 
-void Boton_Equipo::Pon_Regulador(const Planta& p, int16_t automatico, int16_t averiado) {
+void Boton_Equipo::Pon_Regulador(const Planta& p, int16_t automatico, int16_t averiado,
+                                 const QString& lectura) {
     Pon_Fondo(Color_Regulador(automatico, averiado, p.Parpadeo));
+    Pon_Lectura(lectura + QStringLiteral(" - ") + Modo_Regulador(automatico, averiado));
+}
+
+void Boton_Equipo::Pon_Lectura(const QString& lectura) {
+    if (lectura == lectura_) {
+        return;
+    }
+    lectura_ = lectura;
+    const QString anterior = toolTip();
+    const QString consejo = consejo_ + QLatin1Char('\n') + lectura_;
+    setToolTip(consejo);
+    // This button's tooltip, if on view, follows the value.
+    if (QToolTip::isVisible() && QToolTip::text() == anterior) {
+        QToolTip::showText(QCursor::pos(), consejo, this);
+    }
 }
 
 void Boton_Equipo::paintEvent(QPaintEvent*) {

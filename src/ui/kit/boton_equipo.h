@@ -31,6 +31,8 @@ std::optional<Clic> Clic_De(Qt::MouseButton boton, Qt::KeyboardModifiers teclas,
 // the visible half of the blink and cyan on the other; magenta while automatic and
 // failed (it then ignores the button until repaired).
 QColor Color_Regulador(int16_t automatico, int16_t averiado, int16_t parpadeo);
+// The controller's mode in words: "MANUAL", "AUTOMATICO" or "AUTOMATICO AVERIADO".
+QString Modo_Regulador(int16_t automatico, int16_t averiado);
 
 class Boton_Equipo : public QAbstractButton {
 public:
@@ -42,8 +44,12 @@ public:
     void Pon_Color_Texto(const QColor& color);
     // Running or stopped unit: Color_Marcha or Color_Paro of the store.
     void Pon_Marcha(const Planta& p, bool marcha);
-    // A "+/-" button of an automatic controller.
-    void Pon_Regulador(const Planta& p, int16_t automatico, int16_t averiado);
+    // A "+/-" button of an automatic controller; `lectura` names what it moves with
+    // its value ("CONSIGNA 17"), shown with the mode under the tooltip.
+    void Pon_Regulador(const Planta& p, int16_t automatico, int16_t averiado,
+                       const QString& lectura);
+    // A second tooltip line that follows the plant; a tooltip on view changes with it.
+    void Pon_Lectura(const QString& lectura);
     // Controls that act on a plain click answer the left button only.
     void Pon_Solo_Izquierdo(bool solo) { solo_izquierdo_ = solo; }
     // An option button: the chosen one stays pressed in.
@@ -62,6 +68,8 @@ protected:
 private:
     Ejecutor_Comandos& ejecutor_;
     std::string nombre_;
+    QString consejo_;
+    QString lectura_;
     int16_t indice_;
     QColor fondo_{192, 192, 192};
     QColor texto_{0, 0, 0};
