@@ -42,10 +42,18 @@ TEST(Acerca, CaptionTamanoYTextos) {
     ASSERT_NE(nombre, nullptr);
     EXPECT_TRUE(nombre->font().bold());
     EXPECT_NE(Rotulo_Con(acerca, QStringLiteral("V 4.0")), nullptr);
-    QLabel* consejo = Rotulo_Con(
-        acerca,
-        QStringLiteral("Visita la página y lee con tranquilidad las instrucciones del programa."));
+    // No invitation to a web page the box cannot open.
+    for (QLabel* l : acerca.findChildren<QLabel*>()) {
+        EXPECT_FALSE(l->text().contains(QStringLiteral("página"))) << l->text().toStdString();
+    }
+    auto* consejo = acerca.findChild<QLabel*>(QStringLiteral("L_Consejo"));
     ASSERT_NE(consejo, nullptr);
+    EXPECT_TRUE(consejo->text().contains(QStringLiteral("\"?\"")));
+    // Saving is not built: the box says where games will be saved.
+    auto* partida = acerca.findChild<QLabel*>(QStringLiteral("L_Partida"));
+    ASSERT_NE(partida, nullptr);
+    EXPECT_TRUE(partida->text().startsWith(QStringLiteral("Las partidas se guardarán en:")));
+    EXPECT_TRUE(partida->text().endsWith(QStringLiteral("Brasalia40.DAT")));
     // Light red, and wholly inside the box.
     const QColor rojo = consejo->palette().color(QPalette::WindowText);
     EXPECT_EQ(rojo.red(), 255);

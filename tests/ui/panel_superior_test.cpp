@@ -170,20 +170,43 @@ TEST_F(Panel, ElHumoDeLaChimeneaTieneElGrisDeLaPresion) {
     j.Pulsa("Op_Pantallas", 5); // watches the stack while the views stand still
     p.Humo_X = {10, 30, 50, 70, 90};
     p.Humo_Y = {68, 50, 34, 18, 0};
+    // Middles of the second and fourth segments, as the view places them.
+    const QPoint a = (ui::Punto_Humo({30, 50}) + ui::Punto_Humo({50, 34})) / 2;
+    const QPoint b = (ui::Punto_Humo({70, 18}) + ui::Punto_Humo({90, 0})) / 2;
     p.Variables[1].Valor = 50; // grey Int(32 x 39 / 72) + 37 = 54
     const QImage humo = Imagen_Mini();
     EXPECT_EQ(panel.Mini().Vista(), Mini_Chimenea);
     EXPECT_EQ(humo.size(), QSize(137, 69));
-    EXPECT_EQ(humo.pixelColor(40, 42), Rgb(54, 54, 54));
-    EXPECT_EQ(humo.pixelColor(80, 9), Rgb(54, 54, 54));
+    EXPECT_EQ(humo.pixelColor(a), Rgb(54, 54, 54));
+    EXPECT_EQ(humo.pixelColor(b), Rgb(54, 54, 54));
 
     p.Variables[1].Valor = 100; // e limited to 72
-    EXPECT_EQ(Imagen_Mini().pixelColor(40, 42), Rgb(69, 69, 69));
+    EXPECT_EQ(Imagen_Mini().pixelColor(a), Rgb(69, 69, 69));
 
     p.Variables[1].Valor = 0; // no smoke without pressure
-    const QColor cielo = Imagen_Mini().pixelColor(40, 42);
-    EXPECT_NE(cielo, Rgb(54, 54, 54));
-    EXPECT_EQ(cielo, Imagen_Mini().pixelColor(120, 60));
+    const QColor cielo = Imagen_Mini().pixelColor(a);
+    EXPECT_EQ(cielo, ui::Cielo_Chimenea);
+    EXPECT_EQ(cielo, Imagen_Mini().pixelColor(120, 20));
+    // Both ends of the smoke's greys (37 clean and cold, 153 the dustiest) stand out.
+    for (int gris : {37, 153}) {
+        EXPECT_GT(std::abs(cielo.lightness() - gris), 50) << gris;
+    }
+}
+
+TEST_F(Panel, LaChimeneaSeVeEnteraDentroDeSuMarco) {
+    j.Pulsa("Op_Pantallas", 5);
+    p.Variables[1].Valor = 0;
+    const QImage vista = Imagen_Mini();
+    const QPoint boca = ui::Punto_Humo({10, 68});
+    EXPECT_TRUE(vista.rect().adjusted(0, 4, 0, -4).contains(boca)) << "the mouth, with sky above";
+    // Stack all the way from the mouth down to the ground.
+    for (int y = boca.y() + 1; y < ui::Suelo_Chimenea; ++y) {
+        EXPECT_NE(vista.pixelColor(boca.x(), y), ui::Cielo_Chimenea) << y;
+    }
+    EXPECT_EQ(vista.pixelColor(boca.x(), boca.y() - 3), ui::Cielo_Chimenea);
+    EXPECT_EQ(vista.pixelColor(boca.x() + 12, ui::Suelo_Chimenea - 2), ui::Cielo_Chimenea);
+    EXPECT_NE(vista.pixelColor(boca.x() + 12, ui::Suelo_Chimenea + 1), ui::Cielo_Chimenea)
+        << "the ground";
 }
 
 TEST_F(Panel, LasMiniPantallasDeLosTanquesMuestranSuNivel) {
