@@ -12,6 +12,7 @@
 #include "ui/panel/indicadores_panel.h"
 #include "ui/panel/mini_pantalla.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -91,16 +92,27 @@ void Panel_Superior::Refresca() {
     mini_->update();
 }
 
-void Panel_Superior::paintEvent(QPaintEvent*) {
-    QPainter pintor(this);
-    const Planta& p = planta_;
-    // Background: a steel desk with a recessed display strip on the right.
+QPixmap Panel_Superior::Dibuja_Fondo() const {
+    QPixmap fondo(size());
+    QPainter pintor(&fondo);
+    // A steel desk with a recessed display strip on the right, its labels printed on.
     pintor.fillRect(rect(), tonos::Fondo_Panel);
     pintor.setPen(QColor(70, 76, 86));
     pintor.drawRect(QRect(Px(120) - 3, Px(120) - 3, Px(7575) + 5, Px(1815) + 5));
     pintor.fillRect(QRect(Px(7800) + 72, 4, Ancho_Panel - Px(7800) - 76, 193), QColor(12, 14, 18));
     pintor.setPen(QColor(80, 86, 96));
     pintor.drawRect(QRect(Px(7800) + 72, 4, Ancho_Panel - Px(7800) - 77, 192));
+    Dibuja_Fondo_Instrumentos(pintor);
+    return fondo;
+}
+
+void Panel_Superior::paintEvent(QPaintEvent* evento) {
+    QPainter pintor(this);
+    const Planta& p = planta_;
+    if (fondo_.isNull()) {
+        fondo_ = Dibuja_Fondo();
+    }
+    pintor.drawPixmap(evento->rect(), fondo_, evento->rect());
 
     pintor.setFont(Letra_Pequena(6.75));
     if (p.Alarma_Fuera != 0 && p.Parpadeo != 0) {

@@ -5,6 +5,7 @@
 // supply ban, the power values, and the mini screen with its rotation button.
 
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 
 namespace brasalia {
@@ -37,6 +38,8 @@ protected:
 
 private:
     void Dibuja_Calderin(QPainter& pintor);
+    // The unchanging layer: desk, frames, labels and empty windows, drawn once.
+    QPixmap Dibuja_Fondo() const;
 
     const Planta& planta_;
     Anunciador* anunciador_;
@@ -51,6 +54,7 @@ private:
     Mini_Pantalla* mini_;
     int imagen_telefono_ = -1;
     int imagen_rota_ = -1;
+    QPixmap fondo_;
 };
 
 } // namespace brasalia::ui
