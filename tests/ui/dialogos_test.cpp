@@ -6,6 +6,7 @@
 #include "ui/plataforma_qt.h"
 #include "ui/traducciones.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -13,7 +14,6 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -110,7 +110,7 @@ TEST(Botones_Pantallas, CatorceBotonesEnDosFilasConSusConsejos) {
     ui::Botones_Pantallas botones(e);
     EXPECT_EQ(botones.size(), QSize(247, 70)); // 3705 twips wide, two rows of 525
     for (const Caso& c : casos) {
-        QToolButton* b = botones.Boton(c.indice);
+        QAbstractButton* b = botones.Boton(c.indice);
         EXPECT_EQ(b->toolTip(), QString::fromLatin1(c.consejo));
         // 525 twips are 35 pixels.
         EXPECT_EQ(b->geometry(), QRect(35 * c.columna, 35 * c.fila, 35, 35)) << c.indice;

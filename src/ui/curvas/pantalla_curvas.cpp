@@ -8,12 +8,18 @@
 #include "ui/kit/aviso.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/kit/estilo.h"
+#include "ui/kit/rotulo.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+#include <vector>
 
 namespace brasalia::ui {
 
@@ -65,13 +71,13 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
         });
         ranuras_[static_cast<size_t>(i)] = opcion;
 
-        auto* nombre = new QLabel(QStringLiteral("VARIABLE A DIBUJAR Y SEGUIR"), this);
+        auto* nombre = new Rotulo(QStringLiteral("VARIABLE A DIBUJAR Y SEGUIR"), this);
         nombre->setObjectName(QStringLiteral("L_Variables_%1").arg(i));
         Colorea(nombre, color);
         nombre->setGeometry(20, y, 200, 15);
         nombres_[static_cast<size_t>(i)] = nombre;
 
-        auto* valor = new QLabel(QStringLiteral("VALOR"), this);
+        auto* valor = new Rotulo(QStringLiteral("VALOR"), this);
         valor->setObjectName(QStringLiteral("L_Valor_Var_%1").arg(i));
         Colorea(valor, color);
         valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -114,14 +120,58 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
     });
 }
 
+namespace {
+
+// Draws the catalogue lists' items from texts shaped once: the names never change.
+class Delegado_Lista : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
+               const QModelIndex& indice) const override {
+        const auto fila = static_cast<size_t>(indice.row());
+        if (fila >= textos_.size()) {
+            textos_.resize(fila + 1);
+        }
+        QStaticText& texto = textos_[fila];
+        if (texto.text().isEmpty()) {
+            texto.setText(indice.data().toString());
+            texto.setTextFormat(Qt::PlainText);
+        }
+        const bool elegido = opcion.state.testFlag(QStyle::State_Selected);
+        const QPalette& paleta = opcion.palette;
+        if (elegido) {
+            pintor->fillRect(opcion.rect, paleta.color(QPalette::Highlight));
+        }
+        pintor->setFont(opcion.font);
+        pintor->setPen(paleta.color(elegido ? QPalette::HighlightedText : QPalette::Text));
+        pintor->drawStaticText(
+            QPointF(opcion.rect.left() + 2,
+                    opcion.rect.top() + (opcion.rect.height() - texto.size().height()) / 2),
+            texto);
+    }
+
+private:
+    mutable std::vector<QStaticText> textos_;
+};
+
+} // namespace
+
 QListWidget* Pantalla_Curvas::Lista(int n, int y) {
     auto* lista = new QListWidget(this);
     lista->setObjectName(QStringLiteral("List1_%1").arg(n));
     lista->setGeometry(0, y, Px(4455), Px(1830));
     lista->setFont(Letra_Pequena(6.75));
-    lista->setStyleSheet(QStringLiteral(
-        "QListWidget { background: black; color: rgb(200, 200, 200); border: 1px solid #444; }"
-        "QListWidget::item:selected { background: rgb(0, 0, 128); color: white; }"));
+    // Colours by palette rather than a style sheet, which would slow every repaint.
+    QPalette paleta = lista->palette();
+    paleta.setColor(QPalette::Base, Qt::black);
+    paleta.setColor(QPalette::Text, QColor(200, 200, 200));
+    paleta.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    paleta.setColor(QPalette::HighlightedText, Qt::white);
+    lista->setPalette(paleta);
+    lista->setFrameShape(QFrame::Box);
+    lista->setUniformItemSizes(true);
+    lista->setItemDelegate(new Delegado_Lista(lista));
     for (const std::string& item : Items_Lista_Curvas(n)) {
         lista->addItem(Texto_Qt(item));
     }

@@ -118,9 +118,14 @@ void Boton_Equipo::paintEvent(QPaintEvent*) {
     pintor.drawLine(r.bottomLeft(), r.bottomRight());
     pintor.drawLine(r.topRight(), r.bottomRight());
     if (!text().isEmpty()) {
+        // The caption is shaped once and kept; every refresh only copies its glyphs.
+        const QStaticText& rotulo = Texto_Preparado(font(), text());
+        const QSizeF tam = rotulo.size();
+        const QPoint esquina(r.left() + static_cast<int>((r.width() - tam.width()) / 2),
+                             r.top() + static_cast<int>((r.height() - tam.height()) / 2));
         pintor.setPen(texto_);
         pintor.setFont(font());
-        pintor.drawText(dentro ? r.translated(1, 1) : r, Qt::AlignCenter, text());
+        pintor.drawStaticText(dentro ? esquina + QPoint(1, 1) : esquina, rotulo);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -33,7 +34,7 @@ protected:
 
 private:
     std::array<QColor, 16> colores_;
-    std::array<QString, 16> textos_;
+    std::array<QStaticText, 16> textos_;
     QLabel* pausa_;
     QLabel* disparo_;
 };
