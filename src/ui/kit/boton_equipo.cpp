@@ -104,11 +104,24 @@ void Boton_Equipo::Pon_Lectura(const QString& lectura) {
 }
 
 void Boton_Equipo::paintEvent(QPaintEvent*) {
+    // The face changes only with the colours, the caption or the press: it is drawn
+    // once for each look and copied on every other paint.
+    const bool dentro = isDown() || hundido_;
+    const Cara clave{fondo_.rgba(), texto_.rgba(), dentro, size(), text()};
+    if (!(clave == cara_)) {
+        cara_ = clave;
+        imagen_ = Dibuja_Cara(dentro);
+    }
     QPainter pintor(this);
+    pintor.drawPixmap(0, 0, imagen_);
+}
+
+QPixmap Boton_Equipo::Dibuja_Cara(bool dentro) const {
+    QPixmap imagen(size());
+    QPainter pintor(&imagen);
     const QRect r = rect();
     pintor.fillRect(r, fondo_);
     // A thin raised bevel; sunken while pressed or chosen.
-    const bool dentro = isDown() || hundido_;
     const QColor luz = dentro ? QColor(24, 24, 24) : QColor(255, 255, 255);
     const QColor sombra = dentro ? QColor(255, 255, 255) : QColor(24, 24, 24);
     pintor.setPen(luz);
@@ -118,7 +131,6 @@ void Boton_Equipo::paintEvent(QPaintEvent*) {
     pintor.drawLine(r.bottomLeft(), r.bottomRight());
     pintor.drawLine(r.topRight(), r.bottomRight());
     if (!text().isEmpty()) {
-        // The caption is shaped once and kept; every refresh only copies its glyphs.
         const QStaticText& rotulo = Texto_Preparado(font(), text());
         const QSizeF tam = rotulo.size();
         const QPoint esquina(r.left() + static_cast<int>((r.width() - tam.width()) / 2),
@@ -127,6 +139,7 @@ void Boton_Equipo::paintEvent(QPaintEvent*) {
         pintor.setFont(font());
         pintor.drawStaticText(dentro ? esquina + QPoint(1, 1) : esquina, rotulo);
     }
+    return imagen;
 }
 
 void Boton_Equipo::mousePressEvent(QMouseEvent* evento) {

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -66,6 +68,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
+    // What the face depends on.
+    struct Cara {
+        QRgb fondo = 0;
+        QRgb texto = 0;
+        bool dentro = false;
+        QSize tam;
+        QString rotulo;
+        friend bool operator==(const Cara&, const Cara&) = default;
+    };
+    QPixmap Dibuja_Cara(bool dentro) const;
+
     Ejecutor_Comandos& ejecutor_;
     std::string nombre_;
     QString consejo_;
@@ -75,6 +88,8 @@ private:
     QColor texto_{0, 0, 0};
     bool solo_izquierdo_ = false;
     bool hundido_ = false;
+    Cara cara_;
+    QPixmap imagen_;
 };
 
 } // namespace brasalia::ui

@@ -60,6 +60,7 @@ void Anunciador::Captura(const Planta& p) {
         const QColor color = Color_Rgb(Color_Ventana_Alarma(p, w));
         if (color != colores_[k]) {
             colores_[k] = color;
+            sucia_ = true;
             update(Ventana(w));
         }
         // The caption is laid out when it changes, not at every paint.
@@ -68,6 +69,7 @@ void Anunciador::Captura(const Planta& p) {
                                            : std::string_view();
         if (Texto_Qt(texto) != textos_[k].text()) {
             textos_[k].setText(Texto_Qt(texto));
+            sucia_ = true;
             update(Ventana(w));
         }
     }
@@ -78,8 +80,22 @@ void Anunciador::Refresca_Letreros(const Planta& p) {
     disparo_->setVisible(p.LDisparo_Visible != 0);
 }
 
-void Anunciador::paintEvent(QPaintEvent*) {
+void Anunciador::paintEvent(QPaintEvent* evento) {
+    // The windows change a few times a second at most: they are drawn into a kept
+    // picture when they change, and copied on every paint.
+    if (imagen_.size() != size() || sucia_) {
+        Dibuja_Imagen();
+    }
     QPainter pintor(this);
+    pintor.drawImage(evento->rect(), imagen_, evento->rect());
+}
+
+void Anunciador::Dibuja_Imagen() {
+    sucia_ = false;
+    if (imagen_.size() != size()) {
+        imagen_ = QImage(size(), QImage::Format_RGB32);
+    }
+    QPainter pintor(&imagen_);
     pintor.fillRect(rect(), Qt::black);
     pintor.setFont(Letra_Pequena(6.75));
     pintor.setPen(Qt::black);

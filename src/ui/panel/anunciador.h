@@ -3,6 +3,7 @@
 // "VALVULAS SEGURIDAD ABIERTAS" captions over them.
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QStaticText>
 #include <QString>
@@ -33,10 +34,14 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    void Dibuja_Imagen();
+
     std::array<QColor, 16> colores_;
     std::array<QStaticText, 16> textos_;
     QLabel* pausa_;
     QLabel* disparo_;
+    QImage imagen_;
+    bool sucia_ = true;
 };
 
 } // namespace brasalia::ui
