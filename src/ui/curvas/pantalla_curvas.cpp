@@ -137,6 +137,7 @@ public:
         if (texto.text().isEmpty()) {
             texto.setText(indice.data().toString());
             texto.setTextFormat(Qt::PlainText);
+            texto.prepare(QTransform(), opcion.font);
         }
         const bool elegido = opcion.state.testFlag(QStyle::State_Selected);
         const QPalette& paleta = opcion.palette;

@@ -5,9 +5,11 @@
 namespace brasalia::ui {
 
 void Rotulo::paintEvent(QPaintEvent*) {
-    if (texto_.text() != text()) {
+    if (texto_.text() != text() || letra_ != font()) {
         texto_.setText(text());
         texto_.setTextFormat(Qt::PlainText);
+        letra_ = font();
+        texto_.prepare(QTransform(), letra_);
     }
     QPainter pintor(this);
     pintor.setFont(font());

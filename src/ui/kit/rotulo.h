@@ -16,6 +16,7 @@ protected:
 
 private:
     QStaticText texto_;
+    QFont letra_;
 };
 
 } // namespace brasalia::ui

@@ -69,6 +69,7 @@ void Anunciador::Captura(const Planta& p) {
                                            : std::string_view();
         if (Texto_Qt(texto) != textos_[k].text()) {
             textos_[k].setText(Texto_Qt(texto));
+            textos_[k].prepare(QTransform(), Letra_Pequena(6.75));
             sucia_ = true;
             update(Ventana(w));
         }
