@@ -6,6 +6,7 @@
 #include "ui/curvas/grafico_curvas.h"
 #include "ui/curvas/resumen_alarmas.h"
 #include "ui/kit/aviso.h"
+#include "ui/kit/cara_guardada.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/rotulo.h"
@@ -61,7 +62,7 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
     for (int i = 0; i < Numero_Curvas; ++i) {
         const QColor& color = Colores_Curvas()[static_cast<size_t>(i)];
         const int y = y0 + 15 * i;
-        auto* opcion = new QRadioButton(this);
+        auto* opcion = new Cara_Guardada<QRadioButton>(this);
         opcion->setObjectName(QStringLiteral("Option_Variable_%1").arg(i));
         opcion->setGeometry(2, y, 16, 15);
         grupo_ranuras->addButton(opcion);
@@ -92,7 +93,7 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
     const int x_orden[2] = {Px(120), Px(1350)};
     auto* grupo = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
-        auto* opcion = new QRadioButton(QString::fromLatin1(textos_orden[i]), this);
+        auto* opcion = new Cara_Guardada<QRadioButton>(QString::fromLatin1(textos_orden[i]), this);
         opcion->setObjectName(QStringLiteral("Option_Orden_%1").arg(i));
         Colorea(opcion, Qt::white);
         opcion->setGeometry(x_orden[i], Px(6240) - 2, 80, 15);
@@ -104,9 +105,9 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
         ordenes_[static_cast<size_t>(i)] = opcion;
     }
 
-    lineas_ = new QCheckBox(QStringLiteral("LINEAS"), this);
+    lineas_ = new Cara_Guardada<QCheckBox>(QStringLiteral("LINEAS"), this);
     lineas_->setObjectName(QStringLiteral("Check_Lineas"));
-    barras_ = new QCheckBox(QStringLiteral("BARRAS"), this);
+    barras_ = new Cara_Guardada<QCheckBox>(QStringLiteral("BARRAS"), this);
     barras_->setObjectName(QStringLiteral("Check_Barras"));
     Colorea(lineas_, Qt::white);
     Colorea(barras_, Qt::white);

@@ -5,15 +5,25 @@
 namespace brasalia::ui {
 
 void Rotulo::paintEvent(QPaintEvent*) {
-    if (texto_.text() != text() || letra_ != font()) {
+    const QColor color = palette().color(QPalette::WindowText);
+    if (texto_.text() != text() || letra_ != font() || color != color_ || cara_.size() != size()) {
         texto_.setText(text());
         texto_.setTextFormat(Qt::PlainText);
         letra_ = font();
+        color_ = color;
         texto_.prepare(QTransform(), letra_);
+        Dibuja_Cara();
     }
     QPainter pintor(this);
-    pintor.setFont(font());
-    pintor.setPen(palette().color(QPalette::WindowText));
+    pintor.drawPixmap(0, 0, cara_);
+}
+
+void Rotulo::Dibuja_Cara() {
+    cara_ = QPixmap(size());
+    cara_.fill(Qt::transparent);
+    QPainter pintor(&cara_);
+    pintor.setFont(letra_);
+    pintor.setPen(color_);
     const QSizeF tam = texto_.size();
     const QRect r = contentsRect();
     double x = r.left();
