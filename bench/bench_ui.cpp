@@ -12,12 +12,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace {
 
 using namespace brasalia;
 
 struct Sin_Ordenes : ui::Ejecutor_Comandos {
-    void Ejecuta(std::string_view, const Clic&) override {}
+    std::string_view Ejecuta(std::string_view, const Clic&) override { return {}; }
 };
 
 // A boiler ready to couple, a minute on, with a burner panel open and a truck waiting.
@@ -106,6 +108,44 @@ BENCHMARK(BM_Tick_Ventana_Partes_Llenas)
     ->ArgNames({"linea", "pinta"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+double Segundos_De_Cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One second of the game left alone, as the event loop runs it: ten ticks, the
+// one-second work, two sound-timer steps, and only the painting the changed regions
+// ask for. "nucleo_%" is the share of one core the idle game takes.
+void BM_Segundo_De_Juego_Ocioso(benchmark::State& estado) {
+    ui::Ventana_Principal ventana(99);
+    ventana.show();
+    QApplication::processEvents();
+    for (int k = 0; k < 600; ++k) {
+        ventana.Tick();
+        if (k % 10 == 9) {
+            ventana.Segundo();
+        }
+    }
+    QApplication::processEvents();
+    const double antes = Segundos_De_Cpu();
+    for (auto _ : estado) {
+        for (int t = 0; t < 10; ++t) {
+            ventana.Tick();
+            if (t == 4 || t == 9) {
+                ventana.Medio_Segundo();
+            }
+            if (t == 9) {
+                ventana.Segundo();
+            }
+            QApplication::processEvents();
+        }
+    }
+    const double cpu = Segundos_De_Cpu() - antes;
+    estado.counters["nucleo_%"] = 100.0 * cpu / static_cast<double>(estado.iterations());
+}
+BENCHMARK(BM_Segundo_De_Juego_Ocioso)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

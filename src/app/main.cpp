@@ -1,5 +1,6 @@
 // The desktop game.
 
+#include "ui/traducciones.h"
 #include "ui/ventana_principal.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brasalia"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    brasalia::ui::Instala_Traducciones(aplicacion);
     // Every run differs: the generator is seeded from the clock.
     const auto semilla =
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -27,8 +27,10 @@ struct Clic {
     float Y = 0;
 };
 
-// Whether a click may act now, and, when a rule refuses it, a short reason the game
-// can show by the pointer ("TANQUE DE GASOIL VACIO"). An empty reason refuses quietly.
+// Whether a click may act now, and a short reason the game shows by the pointer. A
+// refused click does nothing ("EN REPARACION"); an empty reason refuses quietly. A
+// click that acts but cannot reach its end (a pump started on an empty tank stops
+// again at once) is allowed with a reason, so the player learns why.
 struct Permiso {
     bool Permitido = true;
     std::string_view Motivo{};
@@ -36,6 +38,9 @@ struct Permiso {
 inline constexpr Permiso Permitir{};
 constexpr Permiso Rehusar(std::string_view motivo = {}) {
     return {false, motivo};
+}
+constexpr Permiso Avisar(std::string_view motivo) {
+    return {true, motivo};
 }
 
 // A Yes/No box asked before acting.

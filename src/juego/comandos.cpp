@@ -68,7 +68,7 @@ Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, const Coman
         plataforma.Muestra_Ayuda(comando.Ayuda);
         return Resultado_Comando::Ayuda_Mostrada;
     }
-    const Permiso permiso = Regla(p, comando, clic);
+    Permiso permiso = Regla(p, comando, clic);
     if (!permiso.Permitido) {
         if (motivo != nullptr) {
             *motivo = permiso.Motivo;
@@ -80,9 +80,13 @@ Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, const Coman
             return Resultado_Comando::Cancelado;
         }
         // The box does not stop the plant: act only if the same question still stands.
-        if (!Regla(p, comando, clic).Permitido || Pregunta(p, comando, clic) != pregunta) {
+        permiso = Regla(p, comando, clic);
+        if (!permiso.Permitido || Pregunta(p, comando, clic) != pregunta) {
             return Resultado_Comando::Cancelado;
         }
+    }
+    if (motivo != nullptr) {
+        *motivo = permiso.Motivo; // an allowed click may still say why it will not hold
     }
     comando.Accion(p, plataforma, clic);
     return Resultado_Comando::Ejecutado;

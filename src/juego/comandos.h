@@ -31,7 +31,8 @@ private:
 };
 
 // One click, in this order: the index must exist; in help mode a control with help
-// only shows its picture; the control's rule may refuse it (with a reason in motivo);
+// only shows its picture; the control's rule may refuse it (with a reason in motivo,
+// which an allowed click may also carry);
 // its question is asked; after a Yes the rule and the question are checked again,
 // since the plant ran on while the box was open, and only an unchanged situation
 // acts.

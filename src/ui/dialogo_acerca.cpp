@@ -42,15 +42,19 @@ Dialogo_Acerca::Dialogo_Acerca(QWidget* padre) : QDialog(padre) {
     auto* emblema = new QLabel(this);
     emblema->setPixmap(Dibuja_Emblema());
     emblema->setGeometry((ancho - 64) / 2, 74, 64, 64);
-    Rotulo(
-        this,
-        QStringLiteral("Visita la página y lee con tranquilidad las instrucciones del programa."),
-        Letra_Pequena(7.5), QColor(255, 128, 128), QRect(8, 144, ancho - 16, 40));
+    // There is no web page to visit: the hint points to the help the game carries.
+    auto* consejo =
+        Rotulo(this,
+               QStringLiteral("Pulsa el botón \"?\" y después cualquier mando para "
+                              "ver con tranquilidad cómo funciona."),
+               Letra_Pequena(7.5), QColor(255, 128, 128), QRect(8, 144, ancho - 16, 40));
+    consejo->setObjectName(QStringLiteral("L_Consejo"));
+    // Nothing is saved yet: say where games will go, not where one is.
     const QString partida =
         QDir::toNativeSeparators(Carpeta_Datos() + QStringLiteral("/Brasalia40.DAT"));
     auto* donde =
-        Rotulo(this, QStringLiteral("Partida guardada en:\n") + partida, Letra_Pequena(6.75, false),
-               QColor(160, 200, 255), QRect(8, 188, ancho - 16, 70));
+        Rotulo(this, QStringLiteral("Las partidas se guardarán en:\n") + partida,
+               Letra_Pequena(6.75, false), QColor(160, 200, 255), QRect(8, 188, ancho - 16, 70));
     donde->setObjectName(QStringLiteral("L_Partida"));
     donde->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }

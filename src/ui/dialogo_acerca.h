@@ -1,5 +1,5 @@
 #pragma once
-// The About box: name, version, emblem, a hint and where the saved game lives.
+// The About box: name, version, emblem, a hint and where saved games will live.
 
 #include <QDialog>
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace brasalia::ui {
 
@@ -16,11 +17,23 @@ Plataforma_Qt::Plataforma_Qt(QWidget* ventana)
 
 Plataforma_Qt::~Plataforma_Qt() = default;
 
+std::unique_ptr<QMessageBox> Crea_Caja_Pregunta(QWidget* padre, std::string_view titulo,
+                                                std::string_view pregunta) {
+    auto caja =
+        std::make_unique<QMessageBox>(QMessageBox::Question, Texto_Qt(titulo), Texto_Qt(pregunta),
+                                      QMessageBox::Yes | QMessageBox::No, padre);
+    // Our own words, whatever translations the system has.
+    caja->button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
+    caja->button(QMessageBox::No)->setText(QStringLiteral("No"));
+    // Every question stops, repairs or takes something away: Enter must not agree.
+    caja->setDefaultButton(QMessageBox::No);
+    caja->setEscapeButton(QMessageBox::No);
+    return caja;
+}
+
 bool Plataforma_Qt::Pregunta(std::string_view titulo, std::string_view pregunta) {
-    QMessageBox caja(QMessageBox::Question, Texto_Qt(titulo), Texto_Qt(pregunta),
-                     QMessageBox::Yes | QMessageBox::No, ventana_);
-    caja.setDefaultButton(QMessageBox::Yes);
-    return caja.exec() == QMessageBox::Yes;
+    const auto caja = Crea_Caja_Pregunta(ventana_, titulo, pregunta);
+    return caja->exec() == QMessageBox::Yes;
 }
 
 void Plataforma_Qt::Avisa(std::string_view titulo, std::string_view texto) {

@@ -4,9 +4,17 @@
 
 #include "base/plataforma.h"
 
+#include <QMessageBox>
 #include <QWidget>
 
+#include <memory>
+#include <string_view>
+
 namespace brasalia::ui {
+
+// The game's Yes/No box: "Sí" and "No", with No the default and the Escape answer.
+std::unique_ptr<QMessageBox> Crea_Caja_Pregunta(QWidget* padre, std::string_view titulo,
+                                                std::string_view pregunta);
 
 class Dialogo_Ayuda;
 class Reproductor_Sonidos;

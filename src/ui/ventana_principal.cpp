@@ -104,12 +104,13 @@ void Ventana_Principal::Crea_Pantallas(QWidget* centro) {
     }
 }
 
-void Ventana_Principal::Ejecuta(std::string_view nombre, const Clic& clic) {
+std::string_view Ventana_Principal::Ejecuta(std::string_view nombre, const Clic& clic) {
     const Comando* comando = Tabla_Comandos::Juego().Busca(nombre);
     if (comando == nullptr) {
-        return;
+        return {};
     }
-    const Resultado_Comando r = partida_.Ejecuta(*comando, clic);
+    std::string_view motivo;
+    const Resultado_Comando r = partida_.Ejecuta(*comando, clic, &motivo);
     const bool parado = planta_->Transcurrir_Activo == 0;
     if (r == Resultado_Comando::Ejecutado && parado) {
         // While paused only these redraw at once; the rest wait for the next tick.
@@ -130,6 +131,7 @@ void Ventana_Principal::Ejecuta(std::string_view nombre, const Clic& clic) {
     curvas_->Resumen().update();
     menus_->Refresca(*planta_);
     panel_->Refresca();
+    return motivo;
 }
 
 void Ventana_Principal::Ranura() {

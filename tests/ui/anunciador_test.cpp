@@ -95,6 +95,11 @@ TEST(Anunciador, CadaTextoDeAlarmaCabeEnSuVentanaEnDosLineas) {
             }
         }
         EXPECT_GT(negros, 40) << "window " << w;
+        // Kept inside its window: its edges carry no stroke of its own or a neighbour's.
+        for (int x = v.left(); x <= v.right(); ++x) {
+            EXPECT_NE(imagen.pixelColor(x, v.top()), QColor(0, 0, 0)) << "window " << w;
+            EXPECT_NE(imagen.pixelColor(x, v.bottom()), QColor(0, 0, 0)) << "window " << w;
+        }
     }
 }
 

@@ -40,6 +40,28 @@ TEST_F(Curvas, SoloBarrasDibujaColumnasAnchasHastaElValor) {
     EXPECT_EQ(En(57, 147), Rgb(0, 0, 0)); // the gap between two columns
 }
 
+// With bars alone each slot's name stays readable over its own bar, whatever its colour.
+TEST_F(Curvas, ElNombreDeCadaRanuraSeLeeSobreSuBarra) {
+    j.p.Mostrar_Lineas = Falso;
+    j.p.Mostrar_Barras = Verdadero;
+    j.p.Variables[0].Valor = 100; // every bar up to y 21, behind the names
+    ui::Grafico_Curvas g;
+    g.Dibuja(j.p);
+    const QImage imagen = g.Imagen().toImage();
+    for (int i = 0; i < 5; ++i) {
+        const QColor barra = ui::Colores_Curvas()[static_cast<size_t>(i)];
+        // The first line of the name, inside the column.
+        int letras = 0;
+        for (int y = 60; y < 70; ++y) {
+            for (int x = 58 * i + 2; x < 58 * i + 55; ++x) {
+                const QColor c = imagen.pixelColor(x, y);
+                letras += std::abs(c.lightness() - barra.lightness()) > 60 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(letras, 25) << "slot " << i;
+    }
+}
+
 TEST_F(Curvas, LineasYBarrasPonenBarrasEstrechasALaDerecha) {
     j.p.Mostrar_Lineas = Verdadero;
     j.p.Mostrar_Barras = Verdadero;

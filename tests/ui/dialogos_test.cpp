@@ -3,9 +3,18 @@
 #include "ui/ayuda/imagenes_ayuda.h"
 #include "ui/dialogo_acerca.h"
 #include "ui/panel/botones_pantallas.h"
+#include "ui/plataforma_qt.h"
+#include "ui/traducciones.h"
 
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QToolButton>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -33,10 +42,18 @@ TEST(Acerca, CaptionTamanoYTextos) {
     ASSERT_NE(nombre, nullptr);
     EXPECT_TRUE(nombre->font().bold());
     EXPECT_NE(Rotulo_Con(acerca, QStringLiteral("V 4.0")), nullptr);
-    QLabel* consejo = Rotulo_Con(
-        acerca,
-        QStringLiteral("Visita la página y lee con tranquilidad las instrucciones del programa."));
+    // No invitation to a web page the box cannot open.
+    for (QLabel* l : acerca.findChildren<QLabel*>()) {
+        EXPECT_FALSE(l->text().contains(QStringLiteral("página"))) << l->text().toStdString();
+    }
+    auto* consejo = acerca.findChild<QLabel*>(QStringLiteral("L_Consejo"));
     ASSERT_NE(consejo, nullptr);
+    EXPECT_TRUE(consejo->text().contains(QStringLiteral("\"?\"")));
+    // Saving is not built: the box says where games will be saved.
+    auto* partida = acerca.findChild<QLabel*>(QStringLiteral("L_Partida"));
+    ASSERT_NE(partida, nullptr);
+    EXPECT_TRUE(partida->text().startsWith(QStringLiteral("Las partidas se guardarán en:")));
+    EXPECT_TRUE(partida->text().endsWith(QStringLiteral("Brasalia40.DAT")));
     // Light red, and wholly inside the box.
     const QColor rojo = consejo->palette().color(QPalette::WindowText);
     EXPECT_EQ(rojo.red(), 255);
@@ -93,13 +110,73 @@ TEST(Botones_Pantallas, CatorceBotonesEnDosFilasConSusConsejos) {
     ui::Botones_Pantallas botones(e);
     EXPECT_EQ(botones.size(), QSize(247, 70)); // 3705 twips wide, two rows of 525
     for (const Caso& c : casos) {
-        QToolButton* b = botones.Boton(c.indice);
+        QAbstractButton* b = botones.Boton(c.indice);
         EXPECT_EQ(b->toolTip(), QString::fromLatin1(c.consejo));
         // 525 twips are 35 pixels.
         EXPECT_EQ(b->geometry(), QRect(35 * c.columna, 35 * c.fila, 35, 35)) << c.indice;
         b->click();
         EXPECT_EQ(j.p.Pantalla_Actual, c.indice);
     }
+}
+
+// Bluish pixels of a button's picture: the style's frame of the default button.
+int Pixeles_Azulados(const QImage& imagen) {
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y) {
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QColor c = imagen.pixelColor(x, y);
+            n += c.blue() - c.red() > 60 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST(Pregunta, SiYNoConNoPorDefectoYEnterNoParaNada) {
+    const auto caja = ui::Crea_Caja_Pregunta(nullptr, "PARAR BOMBA FUEL",
+                                             "¿REALMENTE QUIERES PARAR LA BOMBA DE FUEL?");
+    EXPECT_EQ(caja->windowTitle(), QStringLiteral("PARAR BOMBA FUEL"));
+    EXPECT_EQ(caja->button(QMessageBox::Yes)->text(), QStringLiteral("Sí"));
+    EXPECT_EQ(caja->button(QMessageBox::No)->text(), QStringLiteral("No"));
+    ASSERT_NE(caja->defaultButton(), nullptr);
+    EXPECT_EQ(caja->defaultButton()->text(), QStringLiteral("No"));
+    EXPECT_EQ(caja->escapeButton(), caja->button(QMessageBox::No));
+    // The default button is the one drawn with the highlighted frame.
+    caja->show();
+    const int en_no = Pixeles_Azulados(caja->button(QMessageBox::No)->grab().toImage());
+    const int en_si = Pixeles_Azulados(caja->button(QMessageBox::Yes)->grab().toImage());
+    EXPECT_GT(en_no, 40);
+    EXPECT_EQ(en_si, 0);
+    caja->hide();
+
+    // Through the game's platform: Enter answers No, so nothing stops.
+    QWidget ventana;
+    ui::Plataforma_Qt plataforma(&ventana);
+    QString vista;
+    QTimer::singleShot(0, [&vista] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        vista = modal->windowTitle();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(modal, &enter);
+    });
+    EXPECT_FALSE(plataforma.Pregunta("PARAR MOLINO", "¿REALMENTE QUIERES PARAR EL MOLINO?"));
+    EXPECT_EQ(vista, QStringLiteral("PARAR MOLINO"));
+}
+
+TEST(Traducciones, LosDialogosDeQtHablanEspanolSiElSistemaLoTrae) {
+    const QString archivo =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
+    const QLocale antes;
+    QTranslator* traductor = ui::Instala_Traducciones(*QCoreApplication::instance());
+    if (!QFileInfo::exists(archivo)) {
+        EXPECT_EQ(traductor, nullptr);
+        GTEST_SKIP() << "no Spanish translation of Qt on this system";
+    }
+    ASSERT_NE(traductor, nullptr);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    QCoreApplication::removeTranslator(traductor);
+    delete traductor;
+    QLocale::setDefault(antes);
 }
 
 } // namespace

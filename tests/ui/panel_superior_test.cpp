@@ -2,11 +2,16 @@
 #include "juego/mini_pantallas.h"
 #include "ui/kit/mimico.h"
 #include "ui/panel/boton_panel.h"
+#include "ui/panel/disposicion_panel.h"
 #include "ui/panel/indicadores_panel.h"
 #include "ui/panel/mini_pantalla.h"
 #include "ui/panel/panel_superior.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace brasalia::prueba {
 namespace {
@@ -122,20 +127,97 @@ TEST_F(Panel, ConElSuministroVetadoUnaCajaNegraTapaLasBarrasYParpadea) {
     EXPECT_EQ(Color(Imagen(), 766, 12), Rgb(0, 0, 255));
 }
 
-TEST_F(Panel, LaPotenciaGeneradaSeEscribeEnAzulClaro) {
-    const QRect valor(623, 130, 40, 12);
-    p.Potencia_Generada = 1;
-    const int uno = Distintos(Imagen(), valor, Rgb(12, 14, 18));
-    p.Potencia_Generada = 348.6f; // "349"
+// Every item of the instrument area is labelled on the background, in its place of the
+// layout table, and no label covers a live value, a bar, another label or a control.
+TEST_F(Panel, CadaRotuloSeLeeSinTaparNingunValor) {
+    // Live places the panel draws besides the table's values and bars.
+    std::vector<QRect> vivos = ui::Sitios_Valores();
+    vivos.insert(vivos.end(),
+                 {QRect(760, 188, 70, 12), QRect(516, 35, 72, 12), QRect(760, 106, 72, 72),
+                  QRect(257, 150, 32, 34), QRect(550, 64, 40, 11), QRect(531, 78, 58, 26),
+                  QRect(525, 110, 70, 36), QRect(787, 8, 48, 12)});
+    for (QWidget* hijo : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        vivos.push_back(hijo->geometry());
+    }
     const QImage imagen = Imagen();
-    EXPECT_GT(Distintos(imagen, valor, Rgb(12, 14, 18)), uno + 10);
-    bool azul_claro = false;
-    for (int y = valor.top(); y <= valor.bottom(); ++y) {
-        for (int x = valor.left(); x <= valor.right(); ++x) {
-            azul_claro = azul_claro || Color(imagen, x, y) == Rgb(118, 143, 234);
+    std::vector<QRect> vistos;
+    for (const ui::panel::Rotulo& r : ui::panel::Rotulos) {
+        const QRect caja = ui::Caja_Rotulo(r);
+        const std::string nombre(r.Texto);
+        EXPECT_TRUE(panel.rect().contains(caja)) << nombre;
+        for (const QRect& v : vivos) {
+            EXPECT_FALSE(caja.intersects(v)) << nombre << " covers a live place";
+        }
+        for (const QRect& otro : vistos) {
+            EXPECT_FALSE(caja.intersects(otro)) << nombre;
+        }
+        vistos.push_back(caja);
+        // Printed, in its colour.
+        const QColor color = QColor::fromRgb(r.Color != 0 ? r.Color : ui::panel::Gris_Rotulo);
+        int tinta = 0;
+        for (int y = caja.top(); y <= caja.bottom(); ++y) {
+            for (int x = caja.left(); x <= caja.right(); ++x) {
+                const QColor c = Color(imagen, x, y);
+                tinta += std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
+                                     std::abs(c.blue() - color.blue()) <
+                                 90
+                             ? 1
+                             : 0;
+            }
+        }
+        EXPECT_GT(tinta, 3 * static_cast<int>(r.Texto.size())) << nombre;
+    }
+    const std::vector<std::string_view> esperados = {
+        "DEMANDA", "GENERADA", "MW",     "MVAr", "MAX",  "cos φ",  "MWh",
+        "MVArh",   "FUEL",     "GASOIL", "H2",   "AGUA", "CALIZA", "ESCORIA"};
+    for (std::string_view e : esperados) {
+        const bool hay = std::any_of(std::begin(ui::panel::Rotulos), std::end(ui::panel::Rotulos),
+                                     [&](const ui::panel::Rotulo& r) { return r.Texto == e; });
+        EXPECT_TRUE(hay) << e;
+    }
+}
+
+// Until their areas are built the power figures keep an empty window: no stray 0.
+TEST_F(Panel, LosValoresDeAreasPendientesQuedanVacios) {
+    p.Potencia_Generada = 348.6f;
+    p.Variables[3].Valor = 200;
+    const QImage imagen = Imagen();
+    for (const ui::panel::Valor& v : ui::panel::Valores) {
+        if (v.Dibuja != nullptr) {
+            continue; // its area draws it
+        }
+        const QRect w = v.Ventana();
+        EXPECT_EQ(Distintos(imagen, w, Color(imagen, w.left(), w.top())), 0) << v.Nombre;
+    }
+    // The bars of areas still to come show their empty slot only.
+    for (const ui::panel::Barra& b : ui::panel::Barras) {
+        if (b.Nivel == nullptr) {
+            const QRect slot(b.X0, ui::Fondo_Fila_Almacen[b.Fila] - 20, b.X1 - b.X0 + 1, 21);
+            EXPECT_EQ(Distintos(imagen, slot, Color(imagen, b.X0, slot.top())), 0) << b.Nombre;
         }
     }
-    EXPECT_TRUE(azul_claro);
+}
+
+TEST_F(Panel, LosContadoresMuestranLaEnergiaEnSuVentana) {
+    const auto ventana = [](std::string_view nombre) {
+        for (const ui::panel::Valor& v : ui::panel::Valores) {
+            if (v.Nombre == nombre) {
+                return v.Ventana();
+            }
+        }
+        return QRect();
+    };
+    const QImage vacio = Imagen();
+    p.Contador_MWh = 12345678;
+    p.Contador_MVArh = 50000;
+    const QImage lleno = Imagen();
+    for (const char* nombre : {"Contador_MWh", "Contador_MVArh"}) {
+        const QRect w = ventana(nombre);
+        ASSERT_FALSE(w.isEmpty()) << nombre;
+        EXPECT_GT(Distintos(lleno, w, Color(vacio, w.left(), w.top())),
+                  Distintos(vacio, w, Color(vacio, w.left(), w.top())))
+            << nombre;
+    }
 }
 
 TEST_F(Panel, ElBotonRotaCambiaDeDibujoConCadaEstado) {
@@ -170,20 +252,43 @@ TEST_F(Panel, ElHumoDeLaChimeneaTieneElGrisDeLaPresion) {
     j.Pulsa("Op_Pantallas", 5); // watches the stack while the views stand still
     p.Humo_X = {10, 30, 50, 70, 90};
     p.Humo_Y = {68, 50, 34, 18, 0};
+    // Middles of the second and fourth segments, as the view places them.
+    const QPoint a = (ui::Punto_Humo({30, 50}) + ui::Punto_Humo({50, 34})) / 2;
+    const QPoint b = (ui::Punto_Humo({70, 18}) + ui::Punto_Humo({90, 0})) / 2;
     p.Variables[1].Valor = 50; // grey Int(32 x 39 / 72) + 37 = 54
     const QImage humo = Imagen_Mini();
     EXPECT_EQ(panel.Mini().Vista(), Mini_Chimenea);
     EXPECT_EQ(humo.size(), QSize(137, 69));
-    EXPECT_EQ(humo.pixelColor(40, 42), Rgb(54, 54, 54));
-    EXPECT_EQ(humo.pixelColor(80, 9), Rgb(54, 54, 54));
+    EXPECT_EQ(humo.pixelColor(a), Rgb(54, 54, 54));
+    EXPECT_EQ(humo.pixelColor(b), Rgb(54, 54, 54));
 
     p.Variables[1].Valor = 100; // e limited to 72
-    EXPECT_EQ(Imagen_Mini().pixelColor(40, 42), Rgb(69, 69, 69));
+    EXPECT_EQ(Imagen_Mini().pixelColor(a), Rgb(69, 69, 69));
 
     p.Variables[1].Valor = 0; // no smoke without pressure
-    const QColor cielo = Imagen_Mini().pixelColor(40, 42);
-    EXPECT_NE(cielo, Rgb(54, 54, 54));
-    EXPECT_EQ(cielo, Imagen_Mini().pixelColor(120, 60));
+    const QColor cielo = Imagen_Mini().pixelColor(a);
+    EXPECT_EQ(cielo, ui::Cielo_Chimenea);
+    EXPECT_EQ(cielo, Imagen_Mini().pixelColor(120, 20));
+    // Both ends of the smoke's greys (37 clean and cold, 153 the dustiest) stand out.
+    for (int gris : {37, 153}) {
+        EXPECT_GT(std::abs(cielo.lightness() - gris), 50) << gris;
+    }
+}
+
+TEST_F(Panel, LaChimeneaSeVeEnteraDentroDeSuMarco) {
+    j.Pulsa("Op_Pantallas", 5);
+    p.Variables[1].Valor = 0;
+    const QImage vista = Imagen_Mini();
+    const QPoint boca = ui::Punto_Humo({10, 68});
+    EXPECT_TRUE(vista.rect().adjusted(0, 4, 0, -4).contains(boca)) << "the mouth, with sky above";
+    // Stack all the way from the mouth down to the ground.
+    for (int y = boca.y() + 1; y < ui::Suelo_Chimenea; ++y) {
+        EXPECT_NE(vista.pixelColor(boca.x(), y), ui::Cielo_Chimenea) << y;
+    }
+    EXPECT_EQ(vista.pixelColor(boca.x(), boca.y() - 3), ui::Cielo_Chimenea);
+    EXPECT_EQ(vista.pixelColor(boca.x() + 12, ui::Suelo_Chimenea - 2), ui::Cielo_Chimenea);
+    EXPECT_NE(vista.pixelColor(boca.x() + 12, ui::Suelo_Chimenea + 1), ui::Cielo_Chimenea)
+        << "the ground";
 }
 
 TEST_F(Panel, LasMiniPantallasDeLosTanquesMuestranSuNivel) {

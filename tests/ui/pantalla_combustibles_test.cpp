@@ -7,7 +7,11 @@
 #include "ui/pantallas/combustibles/fondo_combustibles.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <cstdlib>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -178,18 +182,34 @@ int Derecha_Color(const QImage& imagen, const QRect& r, const QColor& color) {
     return -1;
 }
 
-TEST_F(PantallaCombustibles, LosSelectoresDeCombustibleSeLeenEnSuColorYElElegidoQuedaHundido) {
+// The chosen fuel is filled in its colour and pressed in; the others stay dark with
+// their captions in a dimmed fuel colour, so the choice reads at a glance.
+TEST_F(PantallaCombustibles, ElCombustibleElegidoSeRellenaDeSuColorYLosDemasSeApagan) {
     for (uint8_t elegido = 0; elegido < 4; ++elegido) {
         j.p.Combustible_Elegido = elegido;
         pantalla.Refresca();
         for (int k = 0; k < 4; ++k) {
             Boton_Equipo* b = pantalla.Boton("Option_Comb", k);
             const QImage imagen = b->grab().toImage();
-            const QColor letra = ui::Color_Bgr(Colores_Combustible[static_cast<size_t>(k)]);
-            // The caption is printed in the fuel's colour on a face that is not.
-            EXPECT_GT(Cuenta_Color(imagen, imagen.rect(), letra), 15) << "fuel " << k;
-            const QColor cara = imagen.pixelColor(2, 2);
-            EXPECT_GT(std::abs(letra.lightness() - cara.lightness()), 60) << "fuel " << k;
+            const QColor propio = ui::Color_Bgr(Colores_Combustible[static_cast<size_t>(k)]);
+            const QColor cara = imagen.pixelColor(3, 3);
+            const int area = imagen.width() * imagen.height();
+            if (k == elegido) {
+                EXPECT_EQ(cara, propio) << "fuel " << k;
+                EXPECT_GT(Cuenta_Color(imagen, imagen.rect(), propio), area / 2);
+            } else {
+                EXPECT_LT(cara.lightness(), 40) << "fuel " << k;
+                EXPECT_EQ(Cuenta_Color(imagen, imagen.rect(), propio), 0) << "fuel " << k;
+            }
+            // The caption reads on either face.
+            const QColor letra = imagen.pixelColor(imagen.rect().center());
+            int texto = 0;
+            for (int y = 2; y < imagen.height() - 2; ++y) {
+                for (int x = 2; x < imagen.width() - 2; ++x) {
+                    texto += std::abs(imagen.pixelColor(x, y).lightness() - cara.lightness()) > 40;
+                }
+            }
+            EXPECT_GT(texto, 15) << "fuel " << k << " " << letra.name().toStdString();
             EXPECT_EQ(b->Hundido(), k == elegido);
             // Pressed in: the top-left edge is the dark one.
             const QColor arriba = imagen.pixelColor(imagen.width() / 2, 0);
@@ -289,6 +309,90 @@ TEST_F(PantallaCombustibles, TodosLosMandosLlevanNombresDeLaTabla) {
         std::string error;
         EXPECT_NE(Tabla_Comandos::Juego().Busca(b->Nombre(), &error), nullptr) << error;
     }
+}
+
+struct Caso_Consejo {
+    const char* control;
+    int indice;
+    std::function<void(Planta&)> pon;
+    const char* consejo;
+};
+
+// Hovering a "+/-" button tells what it moves, its value and the controller's mode,
+// and a tooltip on view follows the plant.
+TEST_F(PantallaCombustibles, ElConsejoDeUnReguladorDiceSuValorYSuModoAlVuelo) {
+    const Caso_Consejo casos[] = {
+        {"C_Cal_Vapor", 0,
+         [](Planta& p) {
+             p.Ctr_Temp_Fuel.Automatico = Falso;
+             p.Consigna_Temp_Fuel() = 42;
+         },
+         "REGULACION TEMPERATURA FUEL\nCONSIGNA 42 - MANUAL"},
+        {"C_Pres_Fuel", 0,
+         [](Planta& p) {
+             p.Ctr_Presion_Fuel = {Verdadero, Falso, 12};
+         },
+         "REGULACION PRESION DE FUEL\nVALVULA 12 % - AUTOMATICO"},
+        {"C_Tiro", 0,
+         [](Planta& p) {
+             p.Ctr_Tiro = {Verdadero, Verdadero, 30};
+         },
+         "REGULACION TIRO\nTIRO 30 % - AUTOMATICO AVERIADO"},
+        {"C_Aliment", 2,
+         [](Planta& p) {
+             p.Molinos[2].Alimentador_Auto = Falso;
+             p.Molinos[2].Alimentador = 55;
+         },
+         "REGULAR ALIMENTADOR\nALIMENTADOR 55 % - MANUAL"},
+        {"C_Reg_AP", 1,
+         [](Planta& p) {
+             p.Molinos[1].Aire_Auto = Falso;
+             p.Molinos[1].Aire = -5;
+         },
+         "REGULAR AIRE PRIMARIO\nAIRE -5 - MANUAL"},
+    };
+    for (const Caso_Consejo& c : casos) {
+        c.pon(j.p);
+        pantalla.Refresca();
+        EXPECT_EQ(pantalla.Boton(c.control, c.indice)->toolTip(), QString::fromUtf8(c.consejo));
+    }
+
+    // On view, the tooltip changes with the set-point.
+    j.p.Ctr_Temp_Fuel = {Falso, Falso, 42};
+    pantalla.Refresca();
+    Boton_Equipo* b = pantalla.Boton("C_Cal_Vapor");
+    pantalla.show();
+    QHelpEvent pregunta(QEvent::ToolTip, QPoint(4, 4), b->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(b, &pregunta);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(),
+              QStringLiteral("REGULACION TEMPERATURA FUEL\nCONSIGNA 42 - MANUAL"));
+    j.p.Consigna_Temp_Fuel() = 43;
+    pantalla.Refresca();
+    EXPECT_EQ(QToolTip::text(),
+              QStringLiteral("REGULACION TEMPERATURA FUEL\nCONSIGNA 43 - MANUAL"));
+    QToolTip::hideText();
+}
+
+// The open burner panel prints the burner's efficiency beside its flame.
+TEST_F(PantallaCombustibles, ElPanelDelMecheroDaSuRendimientoJuntoALaLlama) {
+    j.p.Cuenta_Panel_Mechero = 30;
+    j.p.Mechero_Seleccionado = 2;
+    const QRect cifra(ui::combustibles::S("Rendimiento_Panel").Punto(), QSize(24, 12));
+    const auto Cifra = [&](float rendimiento) {
+        j.p.Mecheros[2].Rendimiento = rendimiento;
+        pantalla.Refresca();
+        return pantalla.Lienzo().copy(cifra);
+    };
+    const QImage ochenta = Cifra(87.4f);
+    EXPECT_GT(Cuenta_Color(ochenta, ochenta.rect(), ui::colores::Cian), 10);
+    EXPECT_NE(Cifra(12), ochenta);
+    EXPECT_EQ(Cifra(87.2f), ochenta) << "a whole number";
+    // The flame is a lamp of radius Ancho about its point.
+    const ui::Sitio& llama = ui::combustibles::S("Llama_Panel");
+    const int hueco = cifra.left() - (llama.X + llama.Ancho);
+    EXPECT_GE(hueco, 0) << "beside the flame";
+    EXPECT_LT(hueco, 8) << "beside the flame";
 }
 
 } // namespace

@@ -227,6 +227,18 @@ void C_Tiro(Planta& p, Plataforma&, const Clic& clic) {
     tiro = static_cast<int16_t>(std::clamp(tiro + *paso, 0, 100));
 }
 
+// Ctrl alone still switches the controller, even without draught.
+Permiso Permiso_Tiro(const Planta& p, const Clic& clic) {
+    const Permiso regulador = Permiso_Mas_Menos(clic, p.Ctr_Tiro);
+    if (!regulador.Permitido) {
+        return regulador;
+    }
+    if (Falta_Tiro(p) && clic.Teclas != Tecla_Control) {
+        return Rehusar("SIN VENTILADORES DE TIRO");
+    }
+    return Permitir;
+}
+
 } // namespace
 
 void Simula_Caldera(Planta& p) {
@@ -282,7 +294,7 @@ constexpr Paso<Paso_Tick> Pasos_Tick[] = {
 };
 
 constexpr Comando Comandos[] = {
-    {"F_Combustibles", "C_Tiro", 0, 1, C_Tiro},
+    {"F_Combustibles", "C_Tiro", 0, 1, C_Tiro, Permiso_Tiro},
 };
 
 } // namespace

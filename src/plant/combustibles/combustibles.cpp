@@ -298,21 +298,58 @@ Permiso Solo_Izquierdo(const Clic& clic) {
     return clic.Boton_Raton == Boton::Izquierdo ? Permitir : Rehusar();
 }
 
+using Boton_Fuel = Boton_Equipo<&Estado_Combustibles::Bombas_Fuel, Perfil_Bomba_Fuel>;
+
+// A start on a nearly empty tank is still a start attempt (the pump becomes the duty
+// one), but the pump stops again at once: the click acts and says why.
+Permiso Arranque_Sin_Tanque(const Equipo& bomba, const Clic& clic, float tanque,
+                            std::string_view motivo) {
+    const bool arranque = clic.Boton_Raton == Boton::Izquierdo && bomba.Marcha == 0;
+    return arranque && tanque < 5 ? Avisar(motivo) : Permitir;
+}
+
 Permiso Permiso_B_Gasoil(const Planta& p, const Clic& clic) {
     const Permiso boton = Solo_Izquierdo(clic);
     if (!boton.Permitido) {
         return boton;
     }
-    return Boton_Equipo<&Estado_Combustibles::Bombas_Gasoil, Perfil_Bomba_Gasoil>::Permiso_Clic(
-        p, clic);
+    const Permiso unidad =
+        Boton_Equipo<&Estado_Combustibles::Bombas_Gasoil, Perfil_Bomba_Gasoil>::Permiso_Clic(p,
+                                                                                             clic);
+    if (!unidad.Permitido) {
+        return unidad;
+    }
+    return Arranque_Sin_Tanque(p.Bombas_Gasoil[clic.Indice], clic, p.Tanque_Gasoil,
+                               "TANQUE DE GASOIL VACIO");
+}
+
+Permiso Permiso_B_Fuel(const Planta& p, const Clic& clic) {
+    const Permiso unidad = Boton_Fuel::Permiso_Clic(p, clic);
+    if (!unidad.Permitido) {
+        return unidad;
+    }
+    return Arranque_Sin_Tanque(p.Bombas_Fuel[clic.Indice], clic, p.Tanque_Fuel,
+                               "TANQUE DE FUEL VACIO");
+}
+
+Permiso Permiso_Filtro_F(const Planta& p, const Clic& clic) {
+    return p.Filtros_Fuel[clic.Indice].Limpiando != 0 ? Rehusar("FILTRO EN LIMPIEZA") : Permitir;
 }
 
 void C_Filtro_F_Click(Planta& p, Plataforma&, const Clic& clic) {
     Boton_Filtro(p.Filtros_Fuel, clic.Indice);
 }
 
+Permiso Permiso_Cal_Vapor(const Planta& p, const Clic& clic) {
+    return Permiso_Mas_Menos(clic, p.Ctr_Temp_Fuel);
+}
+
 void C_Cal_Vapor_MouseDown(Planta& p, Plataforma&, const Clic& clic) {
     Mueve_Ajuste(clic, p.Ctr_Temp_Fuel, p.Consigna_Temp_Fuel(), 1, 100);
+}
+
+Permiso Permiso_Pres_Fuel(const Planta& p, const Clic& clic) {
+    return Permiso_Mas_Menos(clic, p.Ctr_Presion_Fuel);
 }
 
 // More valve, less pressure.
@@ -333,11 +370,14 @@ constexpr int16_t Ayuda_Combustibles = 0;
 constexpr std::array Comandos{
     Comando{"F_Combustibles", "C_B_Gasoil", 2, Ayuda_Combustibles, C_B_Gasoil_Click,
             Permiso_B_Gasoil},
-    Boton_Equipo<&Estado_Combustibles::Bombas_Fuel, Perfil_Bomba_Fuel>::Crea(
-        "F_Combustibles", "C_B_Fuel", Ayuda_Combustibles),
-    Comando{"F_Combustibles", "C_Filtro_F", 2, Ayuda_Combustibles, C_Filtro_F_Click},
-    Comando{"F_Combustibles", "C_Cal_Vapor", 0, Ayuda_Combustibles, C_Cal_Vapor_MouseDown},
-    Comando{"F_Combustibles", "C_Pres_Fuel", 0, Ayuda_Combustibles, C_Pres_Fuel_MouseDown},
+    Comando{"F_Combustibles", "C_B_Fuel", Boton_Fuel::Elementos, Ayuda_Combustibles,
+            Boton_Fuel::Accion, Permiso_B_Fuel, Boton_Fuel::Pregunta},
+    Comando{"F_Combustibles", "C_Filtro_F", 2, Ayuda_Combustibles, C_Filtro_F_Click,
+            Permiso_Filtro_F},
+    Comando{"F_Combustibles", "C_Cal_Vapor", 0, Ayuda_Combustibles, C_Cal_Vapor_MouseDown,
+            Permiso_Cal_Vapor},
+    Comando{"F_Combustibles", "C_Pres_Fuel", 0, Ayuda_Combustibles, C_Pres_Fuel_MouseDown,
+            Permiso_Pres_Fuel},
     // The unload buttons do nothing at all in help mode, not even show a picture.
     Comando{"F_Combustibles", "C_Descarga_Fuel", 0, Inactivo_En_Ayuda, C_Descarga_Fuel_Click},
     Comando{"F_Combustibles", "C_Descarga_Gasoil", 0, Inactivo_En_Ayuda, C_Descarga_Gasoil_Click},

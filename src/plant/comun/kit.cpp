@@ -32,4 +32,11 @@ std::optional<int> Paso_Mas_Menos(const Clic& clic, int16_t& automatico, int16_t
     return clic.Boton_Raton == Boton::Derecho ? -paso : paso;
 }
 
+Permiso Permiso_Mas_Menos(const Clic& clic, int16_t automatico, int16_t averiado) {
+    if (automatico != 0 && averiado != 0 && clic.Teclas != Tecla_Control) {
+        return Rehusar("AUTOMATICO AVERIADO");
+    }
+    return Permitir;
+}
+
 } // namespace brasalia

@@ -45,6 +45,13 @@ inline std::optional<int> Paso_Mas_Menos(const Clic& clic, Automatismo& ctr) {
     return Paso_Mas_Menos(clic, ctr.Automatico, ctr.Averiado);
 }
 
+// The rule of a "+/-" button: while its controller is automatic and failed it ignores
+// every click but Ctrl alone, which still switches the controller to manual.
+Permiso Permiso_Mas_Menos(const Clic& clic, int16_t automatico, int16_t averiado);
+inline Permiso Permiso_Mas_Menos(const Clic& clic, const Automatismo& ctr) {
+    return Permiso_Mas_Menos(clic, ctr.Automatico, ctr.Averiado);
+}
+
 // The usual "+/-" button: steps valor within minimo..maximo. True when it moved or
 // could have (the step was not refused).
 template <class T>

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 namespace brasalia {
 
@@ -47,20 +49,49 @@ void Gasta_Apoyo(Planta& p) {
     Gasta(p.Tanque_Fuel, 1.0 / (p.Pasos_Por_Segundo * 1080.0));
 }
 
-bool Puede_Encender(const Planta& p, int n) {
+// Why burner n cannot be lit with the chosen fuel; nothing when it can.
+std::optional<std::string_view> Falta_Para_Encender(const Planta& p, int n) {
     const bool gasoil = p.Presion_Gasoil >= 6;
     const bool fuel = p.Presion_Fuel >= 6;
-    switch (p.Combustible_Elegido) {
-    case Comb_Gasoil:
-        return gasoil;
-    case Comb_Fuel:
-    case Comb_Carga:
-        return fuel && gasoil;
-    case Comb_Carbon:
-        return fuel && gasoil && p.Molinos[n / Mecheros_Por_Grupo].Marcha != 0;
-    default:
-        return false;
+    const uint8_t elegido = p.Combustible_Elegido;
+    if (elegido > Comb_Carbon) {
+        return std::string_view{};
     }
+    // Every fuel needs the gas-oil of the pilot.
+    if (!gasoil) {
+        return "SIN PRESION DE GASOIL";
+    }
+    if (elegido != Comb_Gasoil && !fuel) {
+        return "SIN PRESION DE FUEL";
+    }
+    if (elegido == Comb_Carbon && p.Molinos[n / Mecheros_Por_Grupo].Marcha == 0) {
+        return "MOLINO PARADO";
+    }
+    return std::nullopt;
+}
+
+bool Puede_Encender(const Planta& p, int n) {
+    return !Falta_Para_Encender(p, n).has_value();
+}
+
+// A click on a burner always closes its panel, so even when the burner cannot do what
+// was asked the click acts, and says why.
+Permiso Permiso_Mechero(const Planta& p, const Clic& clic) {
+    const Mechero& m = p.Mecheros[clic.Indice];
+    if (Alarma_Activa(p, Alarma_Disparo_Caldera)) {
+        return Avisar("CALDERA DISPARADA");
+    }
+    if (m.Averiado != 0) {
+        return Avisar("MECHERO AVERIADO");
+    }
+    if (clic.Boton_Raton == Boton::Derecho) {
+        return m.Encendido != 0 ? Permitir : Avisar("MECHERO APAGADO");
+    }
+    if (m.Encendido != 0) {
+        return Permitir;
+    }
+    const auto falta = Falta_Para_Encender(p, clic.Indice);
+    return falta ? Avisar(*falta) : Permitir;
 }
 
 void C_Mechero(Planta& p, Plataforma&, const Clic& clic) {
@@ -393,7 +424,7 @@ constexpr Paso<Paso_Tick> Pasos_Tick[] = {
 };
 
 constexpr Comando Comandos[] = {
-    {"F_Combustibles", "C_Mechero", Numero_Mecheros, 1, C_Mechero},
+    {"F_Combustibles", "C_Mechero", Numero_Mecheros, 1, C_Mechero, Permiso_Mechero},
     {"F_Combustibles", "C_Cortatiros", 0, 1, C_Cortatiros},
     {"F_Combustibles", "Option_Comb", 4, 1, Option_Comb},
 };

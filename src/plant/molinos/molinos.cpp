@@ -393,11 +393,21 @@ void C_Reg_AP_MouseDown(Planta& p, Plataforma&, const Clic& clic) {
 
 constexpr int16_t Ayuda_Molinos = 2;
 
+Permiso Permiso_Aliment(const Planta& p, const Clic& clic) {
+    const Molino& m = p.Molinos[clic.Indice];
+    return Permiso_Mas_Menos(clic, m.Alimentador_Auto, m.Alimentador_Averiado);
+}
+
+Permiso Permiso_Reg_AP(const Planta& p, const Clic& clic) {
+    const Molino& m = p.Molinos[clic.Indice];
+    return Permiso_Mas_Menos(clic, m.Aire_Auto, m.Aire_Averiado);
+}
+
 constexpr std::array Comandos{
     Comando{"F_Combustibles", "C_Molino", 4, Ayuda_Molinos, C_Molino_MouseDown, Permiso_Molino,
             Pregunta_Molino},
-    Comando{"F_Combustibles", "C_Aliment", 4, Ayuda_Molinos, C_Aliment_MouseDown},
-    Comando{"F_Combustibles", "C_Reg_AP", 4, Ayuda_Molinos, C_Reg_AP_MouseDown},
+    Comando{"F_Combustibles", "C_Aliment", 4, Ayuda_Molinos, C_Aliment_MouseDown, Permiso_Aliment},
+    Comando{"F_Combustibles", "C_Reg_AP", 4, Ayuda_Molinos, C_Reg_AP_MouseDown, Permiso_Reg_AP},
 };
 
 } // namespace

@@ -17,7 +17,15 @@ Dialogo_Ayuda::Dialogo_Ayuda(QWidget* padre) : QDialog(padre) {
     setPalette(paleta);
     dibujo_ = new QLabel(this);
     dibujo_->setObjectName(QStringLiteral("Imagen_Ayuda"));
-    dibujo_->setGeometry((width() - 313) / 2, (height() - 177) / 2, 313, 177);
+    dibujo_->setGeometry((width() - Ancho_Ayuda) / 2, (height() - Alto_Ayuda) / 2, Ancho_Ayuda,
+                         Alto_Ayuda);
+    // A click anywhere closes the box, as Escape does.
+    dibujo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Dialogo_Ayuda::mousePressEvent(QMouseEvent*) {
+    reject();
 }
 
 void Dialogo_Ayuda::Ayudar(int n) {

@@ -1,5 +1,5 @@
 #pragma once
-// The "AYUDA" box: one help picture on a black ground.
+// The "AYUDA" box: one help picture on a black ground; a click or Escape closes it.
 
 #include <QDialog>
 
@@ -14,6 +14,9 @@ public:
     // Puts help picture n (0..33) in the box.
     void Ayudar(int n);
     int Imagen() const { return imagen_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
 
 private:
     QLabel* dibujo_;

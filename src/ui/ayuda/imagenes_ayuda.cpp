@@ -1,10 +1,16 @@
 #include "ui/ayuda/imagenes_ayuda.h"
 
+#include "juego/comandos.h"
+#include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
+#include "ui/panel/dibujos_panel.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -13,246 +19,431 @@ namespace brasalia::ui {
 
 namespace {
 
-// The kinds of control a picture explains; each brings its sketch and its lines.
-enum class Tipo { Ninguno, Equipo, Regulador, Valvula, Filtro, Descarga, Selector, Mechero, Panel };
+// The control each part of a picture explains; each brings its own sketch.
+enum class Boceto {
+    Bomba,
+    Filtro,
+    Regulador,
+    Mechero,
+    Combustible,
+    Molino,
+    Valvula,
+    Ventilador,
+    Descarga,
+    Selector,
+    Telefono,
+    Lampara,
+    Carga,
+};
+
+// One control (or a few of one kind) and what the mouse does with it. It is shown
+// only once one of its controls is in the game ("F_Combustibles.C_B_Fuel", blank
+// separated), so a picture never speaks of controls that do not exist yet.
+struct Parte {
+    Boceto Dibujo;
+    const char* Mandos;
+    const char* Texto;
+};
 
 struct Ayuda {
     const char* Titulo;
-    std::array<Tipo, 3> Tipos;
-    const char* Nota; // what is particular to this group; may be empty
+    std::vector<Parte> Partes;
 };
 
-using enum Tipo;
+using enum Boceto;
 
-constexpr std::array<Ayuda, Numero_Ayudas> Ayudas = {{
-    {"BOMBAS, FILTROS Y FUEL",
-     {Equipo, Filtro, Regulador},
-     "Gasoil: clic arranca o para. Fuel: Izq. arranca/para."},
-    {"MECHEROS, COMBUSTIBLE Y TIRO",
-     {Mechero, Selector, Regulador},
-     "Cortatiros +/-: Izq. abre 10, Der. cierra 10."},
-    {"MOLINOS DE CARBON",
-     {Equipo, Regulador, Ninguno},
-     "Vacíe el molino antes del ajuste: dura menos."},
-    {"APORTACION Y REPOSICION",
-     {Valvula, Equipo, Ninguno},
-     "Mantenga el tanque de reposición lleno."},
-    {"BOMBAS DE CONDENSADO",
-     {Equipo, Valvula, Ninguno},
-     "El condensado va del condensador al desgasificador."},
-    {"EYECTORES", {Equipo, Ninguno, Ninguno}, "Los eyectores hacen el vacío del condensador."},
-    {"CALENTADORES DE BAJA PRESION",
-     {Valvula, Equipo, Ninguno},
-     "Vigile el nivel de cada calentador."},
-    {"CALENTADORES DE ALTA PRESION",
-     {Valvula, Equipo, Ninguno},
-     "Abra el vapor cuando la turbina lo admita."},
-    {"AGUA DE ALIMENTACION",
-     {Equipo, Regulador, Valvula},
-     "Sin bomba de alimentación la caldera dispara."},
-    {"ACOPLAMIENTO Y TEMPERATURA H2",
-     {Selector, Regulador, Ninguno},
-     "Acople antes de un minuto tras dar vapor a MP."},
-    {"VAPOR AP Y MP, EYECTOR DE ARRANQUE", {Valvula, Ninguno, Ninguno}, "Admita vapor por pasos."},
-    {"VENTILADORES DE TIRO INDUCIDO",
-     {Equipo, Ninguno, Ninguno},
-     "Sin los dos inducidos no hay fuego."},
-    {"VENTILADORES DE TIRO FORZADO",
-     {Equipo, Selector, Ninguno},
-     "Sin los dos forzados no hay fuego. Aire secundario: clic."},
-    {"VENTILADORES DE AIRE PRIMARIO",
-     {Equipo, Ninguno, Ninguno},
-     "Sin aire primario no arde el carbón."},
-    {"INTERCAMBIADORES Y OXIDACION", {Equipo, Ninguno, Ninguno}, ""},
-    {"CALIZA: DESCARGA Y MOLIENDA", {Equipo, Descarga, Ninguno}, ""},
-    {"BOMBAS DE LA DESULFURADORA", {Equipo, Regulador, Descarga}, ""},
-    {"CAMPOS DEL ELECTROFILTRO",
-     {Equipo, Ninguno, Ninguno},
-     "Un campo parado deja pasar más polvo."},
-    {"EXTRACCION DE CENIZA",
-     {Equipo, Selector, Ninguno},
-     "Los bucles vacían las tolvas una a una."},
-    {"SILO Y CARGA DE CENIZA", {Descarga, Selector, Ninguno}, "Autorice el bombeo al silo."},
-    {"REFRIGERADORES AE, AT Y BAA",
-     {Filtro, Ninguno, Ninguno},
-     "Cambie al otro refrigerador si se ensucia."},
-    {"REFRIGERACION AUXILIAR", {Equipo, Filtro, Valvula}, ""},
-    {"AGUA DE CIRCULACION", {Equipo, Filtro, Valvula}, "Limpie filtros y rejillas según la marea."},
-    {"FILTROS Y TEMPERATURA AT", {Filtro, Regulador, Ninguno}, ""},
-    {"ACEITE DE SELLADO", {Equipo, Ninguno, Ninguno}, ""},
-    {"AGUA DE ESTATOR E HIDROGENO", {Equipo, Valvula, Regulador}, ""},
-    {"PARQUE DE CARBON",
-     {Equipo, Descarga, Selector},
-     "Cintas, tripper y rotopala llevan el carbón."},
-    {"SOPLADO DE HOLLIN", {Selector, Equipo, Ninguno}, "Sople cuando suban las escorias."},
-    {"ESCORIAS", {Equipo, Descarga, Ninguno}, ""},
-    {"AGUA DULCE", {Equipo, Descarga, Ninguno}, ""},
-    {"AGUA FILTRADA", {Equipo, Filtro, Ninguno}, ""},
-    {"DESMINERALIZADOR", {Equipo, Ninguno, Ninguno}, "Arranque o pare la producción de agua."},
-    {"COLORES DE LOS MIMICOS", {Ninguno, Ninguno, Ninguno}, ""},
-    {"PANEL SUPERIOR", {Panel, Ninguno, Ninguno}, ""},
-}};
-
-std::vector<const char*> Lineas(Tipo t) {
-    switch (t) {
-    case Equipo:
-        return {"Izq.: arranca, o para tras confirmar.", "Der.: ordena la reparación (confirmar)."};
-    case Regulador:
-        return {"+/-: Izq. sube, Der. baja; con Mayús de 10 en 10.",
-                "Ctrl+clic: automático / manual. Cian manual,",
-                "amarillo automático, magenta averiado."};
-    case Valvula:
-        return {"Clic: abre o cierra la válvula."};
-    case Filtro:
-        return {"Clic: pone ese en servicio; el otro se limpia."};
-    case Descarga:
-        return {"Sale al llegar el camión: clic para descargar."};
-    case Selector:
-        return {"Clic: elige la opción, que queda marcada."};
-    case Mechero:
-        return {"Izq.: enciende con el combustible elegido o apaga.",
-                "Der.: abre el panel del cortatiros."};
-    case Panel:
-        return {"Teléfono: descuelgue para oír o pedir.", "Luz: prueba de lámparas de alarmas.",
-                "150 Mw: bajada de emergencia.", "Pot. y factor: Izq. sube, Der. baja el límite."};
-    case Ninguno:
-        break;
-    }
-    return {};
+const std::array<Ayuda, Numero_Ayudas>& Ayudas() {
+    static const std::array<Ayuda, Numero_Ayudas> ayudas = {{
+        {"BOMBAS, FILTROS Y FUEL",
+         {{Bomba, "F_Combustibles.C_B_Gasoil F_Combustibles.C_B_Fuel",
+           "Gasoil: clic arranca o para. Fuel: Izq. arranca o para (confirmar); Der. "
+           "repara."},
+          {Filtro, "F_Combustibles.C_Filtro_F", "Clic: ese filtro a servicio; el otro se limpia."},
+          {Regulador, "F_Combustibles.C_Cal_Vapor F_Combustibles.C_Pres_Fuel",
+           "Izq. sube, Der. baja (Mayús: 10). Ctrl: automático o manual."}}},
+        {"MECHEROS, COMBUSTIBLE Y TIRO",
+         {{Mechero, "F_Combustibles.C_Mechero F_Combustibles.C_Cortatiros",
+           "Izq.: enciende o apaga. Der.: panel con rendimiento y cortatiros."},
+          {Combustible, "F_Combustibles.Option_Comb",
+           "Elige combustible: el elegido va relleno de su color."},
+          {Regulador, "F_Combustibles.C_Tiro F_Ventil.C_Tiro",
+           "Tiro: Izq. sube, Der. baja; Ctrl: automático o manual."}}},
+        {"MOLINOS DE CARBON",
+         {{Molino, "F_Combustibles.C_Molino",
+           "Izq.: arranca, o para tras confirmar. Der.: ajuste; vacíe antes el molino y "
+           "durará menos."},
+          {Regulador, "F_Combustibles.C_Aliment F_Combustibles.C_Reg_AP",
+           "Alimentador y aire primario: Izq. sube, Der. baja; Ctrl: automático o manual."}}},
+        {"APORTACION Y REPOSICION",
+         {{Valvula, "F_Aguas.C_V_Aporta", "Clic: abre o cierra la aportación."},
+          {Bomba, "F_Aguas.C_B_Reposicion", "Mantenga lleno el tanque de reposición."}}},
+        {"BOMBAS DE CONDENSADO",
+         {{Bomba, "F_Aguas.C_B_Condensado", "Llevan el condensado al desgasificador."},
+          {Valvula, "F_Aguas.C_V_Cond", "Clic: abre o cierra la válvula."}}},
+        {"EYECTORES", {{Bomba, "F_Aguas.C_Eyect", "Hacen el vacío del condensador."}}},
+        {"CALENTADORES DE BAJA PRESION",
+         {{Valvula, "F_Aguas.C_Cal_BP F_Aguas.C_V_Ret_Rep F_Vapor.V_Drena_BP",
+           "Vigile el nivel de cada calentador."}}},
+        {"CALENTADORES DE ALTA PRESION",
+         {{Valvula,
+           "F_Aguas.C_Cal_AP F_Aguas.C_V_Calde F_Vapor.V_Drena_AP F_Vapor.C_Cal_AP_VAP "
+           "F_Vapor.C_Cal_BP_VAP F_Vapor.C_Eyect_VAP",
+           "Dé vapor cuando la turbina lo admita."}}},
+        {"AGUA DE ALIMENTACION",
+         {{Bomba, "F_Aguas.C_B_Alimenta", "Sin bomba de alimentación la caldera dispara."},
+          {Regulador, "F_Aguas.C_regula_B_Al", "Izq. sube, Der. baja; Ctrl automático."},
+          {Valvula, "F_Aguas.C_V_Desga", "Clic: abre o cierra la válvula."}}},
+        {"ACOPLAMIENTO Y TEMPERATURA H2",
+         {{Selector, "F_Vapor.C_Acoplar", "Acople antes de un minuto tras dar vapor a MP."},
+          {Regulador, "F_Vapor.C_Temp_H2", "Izq. sube, Der. baja; Ctrl automático."}}},
+        {"VAPOR AP Y MP, EYECTOR DE ARRANQUE",
+         {{Valvula, "F_Vapor.C_Eyect_Arr F_Vapor.C_Vap_AP F_Vapor.C_Vap_MP",
+           "Admita el vapor por pasos."}}},
+        {"VENTILADORES DE TIRO INDUCIDO",
+         {{Ventilador, "F_Ventil.C_Ventilador", "Sin los dos inducidos no hay fuego."}}},
+        {"VENTILADORES DE TIRO FORZADO",
+         {{Ventilador, "F_Ventil.C_Ventilador", "Sin los dos forzados no hay fuego."},
+          {Selector, "F_Ventil.C_CA_SECUNDARIO", "Clic: calentador de aire secundario."}}},
+        {"VENTILADORES DE AIRE PRIMARIO",
+         {{Ventilador, "F_Ventil.C_Ventilador", "Sin aire primario no arde el carbón."}}},
+        {"INTERCAMBIADORES Y OXIDACION",
+         {{Bomba, "F_Desulfuradora.C_Intercambia F_Desulfuradora.C_Oxida",
+           "Izq.: arranca, o para tras confirmar."}}},
+        {"CALIZA: DESCARGA Y MOLIENDA",
+         {{Bomba,
+           "F_Desulfuradora.C_Eleva_Caliza F_Desulfuradora.C_Molienda "
+           "F_Desulfuradora.C_Tanque_Molienda",
+           "Izq.: arranca, o para tras confirmar."},
+          {Descarga, "F_Desulfuradora.C_Descarga", "Clic al llegar el camión: descarga."}}},
+        {"BOMBAS DE LA DESULFURADORA",
+         {{Bomba,
+           "F_Desulfuradora.C_B_Caliza F_Desulfuradora.C_B_Recir F_Desulfuradora.C_B_Yeso "
+           "F_Desulfuradora.C_Mezcla",
+           "Izq.: arranca, o para tras confirmar."},
+          {Regulador, "F_Desulfuradora.C_Mando_Agua", "Izq. sube, Der. baja."},
+          {Descarga, "F_Desulfuradora.C_Descarga_Cuba", "Clic: carga el yeso."}}},
+        {"CAMPOS DEL ELECTROFILTRO",
+         {{Selector, "F_Electr.C_S_Campo", "Un campo parado deja pasar más polvo."}}},
+        {"EXTRACCION DE CENIZA",
+         {{Bomba,
+           "F_Electr.C_Bucle_A F_Electr.C_Bucle_B F_Electr.C_Extr_2 F_Electr.C_Indice_A "
+           "F_Electr.C_Indice_B F_Electr.C_EXTR_CENIZA",
+           "Los bucles vacían las tolvas una a una."},
+          {Selector, "F_Electr.Option_B_Tipo", "Clic: elige la opción."}}},
+        {"SILO Y CARGA DE CENIZA",
+         {{Descarga, "F_Electr.C_Descarga_Cuba F_Electr.C_Permiso_Descarga",
+           "Autorice el bombeo al silo."}}},
+        {"REFRIGERADORES AE, AT Y BAA",
+         {{Filtro, "F_Refr.C_R_AE F_Refr.C_R_AT F_Refr.C_R_BAA",
+           "Cambie al otro refrigerador si se ensucia."}}},
+        {"REFRIGERACION AUXILIAR",
+         {{Bomba, "F_Refr.C_B_Booster F_Refr.C_B_RAUX", "Izq.: arranca, o para tras confirmar."},
+          {Filtro, "F_Refr.C_F_Aux", "Clic: ese filtro en servicio."},
+          {Valvula, "F_Refr.C_VAF_RA", "Clic: abre o cierra la válvula."}}},
+        {"AGUA DE CIRCULACION",
+         {{Bomba, "F_Refr.C_B_Refrig_Prin", "Izq.: arranca, o para tras confirmar."},
+          {Filtro, "F_Refr.C_Filtro F_Refr.C_Rejilla", "Limpie filtros y rejillas según la marea."},
+          {Valvula, "F_Refr.C_V_Doble F_Refr.C_V_Limp", "Clic: abre o cierra la válvula."}}},
+        {"FILTROS Y TEMPERATURA AT",
+         {{Filtro, "F_Alterna.C_F_AT", "Clic: ese filtro en servicio."},
+          {Regulador, "F_Alterna.C_Temp_AT", "Izq. sube, Der. baja; Ctrl automático."}}},
+        {"ACEITE DE SELLADO",
+         {{Bomba, "F_Alterna.C_B_Aceite_Aire F_Alterna.C_B_Aceite_H2 F_Alterna.C_B_Aceite_Vacio",
+           "Izq.: arranca, o para tras confirmar."}}},
+        {"AGUA DE ESTATOR E HIDROGENO",
+         {{Bomba, "F_Alterna.C_B_AE", "Izq.: arranca, o para tras confirmar."},
+          {Valvula,
+           "F_Alterna.C_F_AE F_Alterna.C_VH2_TAL F_Alterna.C_VAC_AE F_Alterna.C_VH2_TAQ "
+           "F_Alterna.C_VP_AE F_Alterna.C_VP_TAL F_Alterna.C_VP_TAQ",
+           "Clic: abre o cierra la válvula."},
+          {Regulador, "F_Alterna.C_Temp_AE", "Izq. sube, Der. baja; Ctrl automático."}}},
+        {"PARQUE DE CARBON", {}},
+        {"SOPLADO DE HOLLIN",
+         {{Selector, "F_Escorias.C_Soplar F_Escorias.Option_Soplado",
+           "Sople cuando suban las escorias."}}},
+        {"ESCORIAS",
+         {{Bomba, "F_Escorias.C_Cajilon F_Escorias.C_Cinta_Mac F_Escorias.C_Tritu",
+           "Izq.: arranca, o para tras confirmar."},
+          {Descarga, "F_Escorias.C_Descarga", "Clic al llegar el camión: carga."}}},
+        {"AGUA DULCE",
+         {{Bomba, "F_Laboratorio.C_B_Dulce", "Izq.: arranca, o para tras confirmar."},
+          {Descarga, "F_Laboratorio.C_Descarga", "Clic al llegar el camión: descarga."}}},
+        {"AGUA FILTRADA",
+         {{Bomba, "F_Laboratorio.C_B_Filtrada", "Izq.: arranca, o para tras confirmar."},
+          {Filtro, "F_Laboratorio.C_Filt_Mono", "Clic: ese filtro en servicio."}}},
+        {"DESMINERALIZADOR",
+         {{Selector, "F_Laboratorio.C_Desmineralizador",
+           "Arranque o pare la producción de agua."}}},
+        {"COLORES DE LOS MIMICOS", {}},
+        {"PANEL SUPERIOR",
+         {{Telefono, "C_Telefono",
+           "Teléfono: cuando suena, descuelgue para leer el mensaje en el globo."},
+          {Lampara, "C_Luz", "Prueba de lámparas: enciende las 16 ventanas 5 segundos."},
+          {Carga, "C_Bajar_150 C_Ma_Pot C_Me_Pot C_Ma_Factor C_Me_Factor",
+           "150: bajada de emergencia. Potencia y factor: sube o baja el límite."}}},
+    }};
+    return ayudas;
 }
 
-constexpr std::array<const char*, 6> Leyenda = {"Blanco: valor en banda. Rojo: fuera de banda.",
-                                                "Amarillo: tiempos y \"Avería\", agujas.",
-                                                "Cian: valores informativos y manual.",
-                                                "Magenta: automático averiado.",
-                                                "Azul: líquidos.",
-                                                "Verde/rojo: en marcha / parado."};
+struct Color_Leyenda {
+    QColor Color;
+    const char* Texto;
+};
 
-void Boton_Muestra(QPainter& p, const QRect& r, const QColor& fondo, const QString& texto) {
+const std::array<Color_Leyenda, 7> Leyenda = {{
+    {colores::Blanco, "Valor dentro de su banda."},
+    {colores::Rojo, "Valor fuera de banda."},
+    {colores::Amarillo, "Tiempos, \"Avería\" y agujas."},
+    {colores::Cian, "Valor informativo; regulador manual."},
+    {colores::Magenta, "Automático averiado."},
+    {colores::Azul, "Líquidos."},
+    {colores::Verde, "En marcha (rojo: parado)."},
+}};
+
+constexpr int Margen = 5;
+constexpr int Alto_Titulo = 21;
+constexpr int Ancho_Boceto = 92;
+constexpr int Alto_Boceto = 44;
+
+// The words under a sketch: small, condensed, but never under 11 pixels.
+QFont Letra_Rotulo() {
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(11);
+    return f;
+}
+
+bool Existe(const char* mandos) {
+    for (const QString& m :
+         QString::fromLatin1(mandos).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (Tabla_Comandos::Juego().Busca(m.toStdString()) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Boton_Muestra(QPainter& p, const QRect& r, const QColor& fondo, const QString& texto,
+                   const QColor& letra = colores::Negro) {
     p.fillRect(r, fondo);
     p.setPen(QColor(255, 255, 255));
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(QColor(64, 64, 64));
+    p.setPen(QColor(24, 24, 24));
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
-    p.setPen(colores::Negro);
+    p.setPen(letra);
     p.drawText(r, Qt::AlignCenter, texto);
 }
 
-// The sketch of one kind of control in a 96 x 44 box.
-void Boceto(Mimico& m, Tipo t, QPoint o) {
+// The control in a 92 x 44 box whose top-left is `o`, as it looks on its screen.
+void Dibuja_Boceto(Mimico& m, Boceto b, QPoint o) {
     QPainter& p = m.Pintor();
+    p.save();
+    p.setFont(Letra_Mimico(10));
     const QColor marcha = colores::Verde;
-    switch (t) {
-    case Equipo:
-        m.Bomba(o + QPoint(14, 22), 10, marcha);
-        Boton_Muestra(p, QRect(o + QPoint(32, 6), QSize(28, 15)), marcha, "B1");
-        Boton_Muestra(p, QRect(o + QPoint(32, 24), QSize(28, 15)), colores::Rojo, "B2");
-        m.Esfera(o + QPoint(80, 22), 14);
-        m.Aguja(o + QPoint(80, 22), 50);
-        break;
-    case Regulador:
-        Boton_Muestra(p, QRect(o + QPoint(4, 6), QSize(28, 15)), colores::Cian, "+/-");
-        Boton_Muestra(p, QRect(o + QPoint(36, 6), QSize(28, 15)), colores::Amarillo, "+/-");
-        Boton_Muestra(p, QRect(o + QPoint(68, 6), QSize(28, 15)), colores::Magenta, "+/-");
-        m.Texto(o + QPoint(4, 25), "man.", colores::Cian);
-        m.Texto(o + QPoint(36, 25), "auto.", colores::Amarillo);
-        m.Texto(o + QPoint(68, 25), "aver.", colores::Magenta);
-        break;
-    case Valvula:
-        m.Tuberia({o + QPoint(4, 22), o + QPoint(60, 22)});
-        m.Valvula(o + QPoint(32, 22), 16, marcha);
-        m.Lampara(o + QPoint(72, 22), marcha);
+    switch (b) {
+    case Bomba:
+        m.Bomba(o + QPoint(12, 22), 10, marcha);
+        Boton_Muestra(p, QRect(o + QPoint(30, 4), QSize(28, 16)), marcha, "B1");
+        Boton_Muestra(p, QRect(o + QPoint(30, 24), QSize(28, 16)), colores::Rojo, "B2");
+        m.Esfera(o + QPoint(76, 22), 14);
+        m.Aguja(o + QPoint(76, 22), 50);
         break;
     case Filtro:
-        m.Filtro(QRect(o + QPoint(6, 4), QSize(12, 22)), colores::Chapa_Clara);
-        m.Filtro(QRect(o + QPoint(40, 4), QSize(12, 22)), colores::Chapa_Clara);
-        Boton_Muestra(p, QRect(o + QPoint(0, 28), QSize(24, 14)), marcha, "F1");
-        Boton_Muestra(p, QRect(o + QPoint(34, 28), QSize(24, 14)), colores::Rojo, "F2");
-        m.Texto(o + QPoint(62, 28), "Limpia", colores::Amarillo);
+        m.Filtro(QRect(o + QPoint(10, 2), QSize(14, 22)), colores::Chapa_Clara);
+        m.Filtro(QRect(o + QPoint(54, 2), QSize(14, 22)), colores::Chapa_Clara);
+        Boton_Muestra(p, QRect(o + QPoint(4, 27), QSize(26, 15)), marcha, "F1");
+        Boton_Muestra(p, QRect(o + QPoint(48, 27), QSize(26, 15)), colores::Rojo, "F2");
+        break;
+    case Regulador:
+        Boton_Muestra(p, QRect(o + QPoint(0, 4), QSize(28, 16)), colores::Cian, "+/-");
+        Boton_Muestra(p, QRect(o + QPoint(31, 4), QSize(28, 16)), colores::Amarillo, "+/-");
+        Boton_Muestra(p, QRect(o + QPoint(62, 4), QSize(28, 16)), colores::Magenta, "+/-");
+        p.setFont(Letra_Rotulo());
+        m.Texto(o + QPoint(1, 24), "man.", colores::Cian);
+        m.Texto(o + QPoint(31, 24), "auto.", colores::Amarillo);
+        m.Texto(o + QPoint(62, 24), "aver.", colores::Magenta);
+        break;
+    case Mechero:
+        p.fillRect(QRect(o + QPoint(30, 4), QSize(40, 36)), QColor(40, 24, 20));
+        Boton_Muestra(p, QRect(o + QPoint(4, 16), QSize(18, 12)), colores::Rojo, "");
+        m.Quemador(o + QPoint(30, 22), true);
+        m.Lampara(o + QPoint(40, 22), colores::Rojo);
+        p.fillRect(o.x() + 46, o.y() + 21, 18, 3, colores::Rojo);
+        p.setFont(Letra_Rotulo());
+        m.Texto(o + QPoint(68, 15), "85 %", colores::Cian);
+        break;
+    case Combustible: {
+        const char* nombres[] = {"GASOIL", "FUEL", "CARGA", "CARBON"};
+        const QColor propios[] = {QColor(0x90, 0x90, 0xB2), QColor(0xC2, 0xC2, 0x5E),
+                                  colores::Verde, colores::Rojo};
+        p.setFont(Letra_Mimico(9));
+        for (int k = 0; k < 4; ++k) {
+            const QRect r(o + QPoint((k % 2) * 46, 4 + (k / 2) * 19), QSize(44, 16));
+            const bool elegido = k == 3;
+            Boton_Muestra(p, r, elegido ? propios[k] : QColor(30, 30, 30), nombres[k],
+                          elegido ? colores::Negro : propios[k].darker(170));
+        }
+        break;
+    }
+    case Molino:
+        m.Tolva(QRect(o + QPoint(4, 0), QSize(22, 30)));
+        m.Molino(o + QPoint(50, 16), 14, marcha, 20);
+        Boton_Muestra(p, QRect(o + QPoint(36, 32), QSize(28, 12)), marcha, "A");
+        m.Esfera(o + QPoint(80, 22), 11);
+        m.Aguja(o + QPoint(80, 22), 50);
+        break;
+    case Valvula:
+        m.Tuberia({o + QPoint(4, 22), o + QPoint(70, 22)});
+        m.Valvula(o + QPoint(36, 22), 18, marcha);
+        m.Lampara(o + QPoint(82, 22), marcha);
+        break;
+    case Ventilador:
+        m.Ventilador(o + QPoint(22, 22), 18, marcha, 20);
+        Boton_Muestra(p, QRect(o + QPoint(50, 14), QSize(32, 16)), marcha, "V1");
         break;
     case Descarga:
-        m.Camion(o + QPoint(0, 2), QColor(80, 80, 80), true);
-        Boton_Muestra(p, QRect(o + QPoint(20, 30), QSize(70, 13)), QColor(192, 192, 192),
+        m.Camion(o + QPoint(10, 0), QColor(80, 80, 80), true);
+        Boton_Muestra(p, QRect(o + QPoint(6, 29), QSize(80, 15)), QColor(192, 192, 192),
                       "DESCARGAR");
         break;
     case Selector:
-        Boton_Muestra(p, QRect(o + QPoint(4, 8), QSize(40, 14)), QColor(150, 150, 150), "SI");
-        Boton_Muestra(p, QRect(o + QPoint(48, 8), QSize(40, 14)), QColor(48, 48, 48), "NO");
+        Boton_Muestra(p, QRect(o + QPoint(2, 14), QSize(42, 16)), QColor(150, 150, 150), "SI");
+        Boton_Muestra(p, QRect(o + QPoint(48, 14), QSize(42, 16)), QColor(48, 48, 48), "NO",
+                      colores::Blanco);
         break;
-    case Mechero:
-        m.Quemador(o + QPoint(30, 22), true);
-        m.Lampara(o + QPoint(40, 22), colores::Rojo);
-        p.fillRect(o.x() + 46, o.y() + 21, 10, 3, colores::Rojo);
-        Boton_Muestra(p, QRect(o + QPoint(2, 16), QSize(18, 12)), colores::Rojo, "");
-        m.Texto(o + QPoint(60, 16), "carbón", colores::Rojo);
+    case Telefono:
+        p.fillRect(QRect(o + QPoint(26, 2), QSize(40, 40)), QColor(192, 192, 192));
+        p.drawPixmap(o + QPoint(28, 4), Dibuja_Telefono(2));
         break;
-    case Panel:
-        p.setPen(QPen(colores::Blanco, 2));
-        p.setBrush(QColor(40, 40, 40));
-        p.drawRoundedRect(QRect(o + QPoint(4, 8), QSize(30, 26)), 5, 5);
-        p.drawLine(o + QPoint(8, 14), o + QPoint(30, 14));
+    case Lampara:
+        p.fillRect(QRect(o + QPoint(26, 2), QSize(40, 40)), QColor(192, 192, 192));
+        p.drawPixmap(o + QPoint(28, 4), Dibuja_Lampara());
+        break;
+    case Carga:
         for (int k = 0; k < 5; ++k) {
-            Boton_Muestra(p, QRect(o + QPoint(44 + 18 * k, 14), QSize(16, 16)),
+            Boton_Muestra(p, QRect(o + QPoint(2 + 18 * k, 14), QSize(16, 16)),
                           QColor(192, 192, 192), k < 3 ? "-" : "+");
         }
         break;
-    case Ninguno:
-        break;
+    }
+    p.restore();
+}
+
+void Dibuja_Leyenda(QPainter& pintor, const QRect& zona) {
+    const int paso = zona.height() / static_cast<int>(Leyenda.size());
+    for (size_t k = 0; k < Leyenda.size(); ++k) {
+        const int y = zona.top() + static_cast<int>(k) * paso;
+        pintor.fillRect(QRect(zona.left() + 4, y + 3, 34, paso - 6), Leyenda[k].Color);
+        pintor.setPen(colores::Blanco);
+        pintor.drawText(QRect(zona.left() + 48, y, zona.width() - 48, paso),
+                        Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(Leyenda[k].Texto));
     }
 }
 
 } // namespace
 
+QFont Letra_Ayuda(bool titulo) {
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Arial")});
+    f.setPixelSize(titulo ? 14 : Alto_Letra_Ayuda);
+    f.setBold(titulo);
+    return f;
+}
+
+std::vector<Texto_Ayuda> Textos_Ayuda(int n) {
+    std::vector<Texto_Ayuda> textos;
+    if (n < 0 || n >= Numero_Ayudas) {
+        return textos;
+    }
+    const Ayuda& a = Ayudas()[static_cast<size_t>(n)];
+    std::vector<const Parte*> vistas;
+    for (const Parte& parte : a.Partes) {
+        if (Existe(parte.Mandos)) {
+            vistas.push_back(&parte);
+        }
+    }
+    const QRect cuerpo(Margen, Alto_Titulo + 3, Ancho_Ayuda - 2 * Margen,
+                       Alto_Ayuda - Alto_Titulo - 3 - Margen);
+    if (n == Imagen_Colores) {
+        return textos; // the legend's lines are drawn beside their colours
+    }
+    if (vistas.empty()) {
+        textos.push_back({cuerpo, QStringLiteral("Los mandos de esta zona aún no están en el "
+                                                 "juego.")});
+        return textos;
+    }
+    // Each part takes the height its text or its sketch needs; what is left is shared,
+    // so the parts fill the picture.
+    const QFontMetrics medida(Letra_Ayuda(false));
+    const int ancho = cuerpo.width() - Ancho_Boceto - 6;
+    std::vector<int> altos;
+    int libre = cuerpo.height();
+    for (const Parte* parte : vistas) {
+        const QRect texto = medida.boundingRect(QRect(0, 0, ancho, 1000), Qt::TextWordWrap,
+                                                QString::fromUtf8(parte->Texto));
+        altos.push_back(std::max(Alto_Boceto, texto.height()) + 4);
+        libre -= altos.back();
+    }
+    int y = cuerpo.top();
+    for (size_t k = 0; k < vistas.size(); ++k) {
+        const int alto = altos[k] + libre / static_cast<int>(vistas.size());
+        textos.push_back({QRect(cuerpo.left() + Ancho_Boceto + 6, y, ancho, alto - 2),
+                          QString::fromUtf8(vistas[k]->Texto)});
+        y += alto;
+    }
+    return textos;
+}
+
 QPixmap Dibuja_Ayuda(int n) {
     QImage imagen(Ancho_Ayuda, Alto_Ayuda, QImage::Format_RGB32);
     imagen.fill(Qt::black);
-    if (n >= 0 && n < Numero_Ayudas) {
-        const Ayuda& a = Ayudas[static_cast<size_t>(n)];
-        QPainter pintor(&imagen);
-        Mimico m(pintor);
-        pintor.setFont(Letra_Mimico(10));
-        m.Texto(QPoint(6, 3), a.Titulo, colores::Amarillo);
-        pintor.setPen(QPen(colores::Chapa, 1));
-        pintor.drawRect(0, 0, Ancho_Ayuda - 1, Alto_Ayuda - 1);
-        pintor.setFont(Letra_Mimico(8));
-        std::vector<const char*> lineas;
-        if (a.Nota[0] != '\0') {
-            lineas.push_back(a.Nota);
+    if (n < 0 || n >= Numero_Ayudas) {
+        return QPixmap::fromImage(imagen);
+    }
+    const Ayuda& a = Ayudas()[static_cast<size_t>(n)];
+    QPainter pintor(&imagen);
+    pintor.setRenderHint(QPainter::TextAntialiasing);
+    Mimico m(pintor);
+    pintor.setPen(QPen(colores::Chapa, 1));
+    pintor.drawRect(0, 0, Ancho_Ayuda - 1, Alto_Ayuda - 1);
+    pintor.fillRect(1, 1, Ancho_Ayuda - 2, Alto_Titulo - 1, QColor(36, 40, 52));
+    pintor.setFont(Letra_Ayuda(true));
+    pintor.setPen(colores::Amarillo);
+    pintor.drawText(QRect(Margen, 1, Ancho_Ayuda - 2 * Margen, Alto_Titulo - 1),
+                    Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(a.Titulo));
+
+    pintor.setFont(Letra_Ayuda(false));
+    if (n == Imagen_Colores) {
+        Dibuja_Leyenda(pintor, QRect(Margen, Alto_Titulo + 3, Ancho_Ayuda - 2 * Margen,
+                                     Alto_Ayuda - Alto_Titulo - 3 - Margen));
+        return QPixmap::fromImage(imagen);
+    }
+    std::vector<const Parte*> vistas;
+    for (const Parte& parte : a.Partes) {
+        if (Existe(parte.Mandos)) {
+            vistas.push_back(&parte);
         }
-        int x = 6;
-        for (Tipo t : a.Tipos) {
-            if (t == Ninguno) {
-                continue;
-            }
-            Boceto(m, t, QPoint(x, 18));
-            x += 102;
-            for (const char* l : Lineas(t)) {
-                lineas.push_back(l);
-            }
-        }
-        if (n == 32) {
-            lineas.assign(Leyenda.begin(), Leyenda.end());
-            const QColor muestras[] = {colores::Blanco, colores::Rojo,    colores::Amarillo,
-                                       colores::Cian,   colores::Magenta, colores::Azul};
-            for (int k = 0; k < 6; ++k) {
-                pintor.fillRect(10 + 48 * k, 26, 40, 26, muestras[k]);
+    }
+    const std::vector<Texto_Ayuda> textos = Textos_Ayuda(n);
+    for (size_t k = 0; k < textos.size(); ++k) {
+        const QRect& r = textos[k].Caja;
+        if (k < vistas.size()) {
+            const int y = r.top() + (r.height() - Alto_Boceto) / 2;
+            Dibuja_Boceto(m, vistas[k]->Dibujo, QPoint(Margen, y));
+            pintor.setFont(Letra_Ayuda(false));
+            if (k > 0) {
+                pintor.setPen(QPen(QColor(60, 64, 76), 1));
+                pintor.drawLine(Margen, r.top() - 1, Ancho_Ayuda - Margen, r.top() - 1);
             }
         }
-        pintor.setFont([&] {
-            QFont f = Letra_Mimico(9);
-            f.setBold(false);
-            return f;
-        }());
-        int y = 66;
-        for (const char* l : lineas) {
-            if (y > Alto_Ayuda - 12) {
-                break;
-            }
-            m.Texto(QPoint(6, y), l, colores::Blanco);
-            y += 12;
-        }
+        pintor.setPen(vistas.empty() ? QColor(170, 176, 188) : colores::Blanco);
+        pintor.drawText(r,
+                        Qt::TextWordWrap | Qt::AlignVCenter |
+                            (vistas.empty() ? Qt::AlignHCenter : Qt::AlignLeft),
+                        textos[k].Texto);
     }
     return QPixmap::fromImage(imagen);
 }

@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 #include <QStringList>
 
 #include <cmath>
@@ -58,9 +59,31 @@ void Barra_Estrecha(QPainter& pintor, const Variable_Proceso& v, int i, const QC
     }
 }
 
+// Black or white, whichever reads on the colour.
+QColor Contraste(const QColor& fondo) {
+    const int luz = (299 * fondo.red() + 587 * fondo.green() + 114 * fondo.blue()) / 1000;
+    return luz > 128 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// Text in the slot's colour; where it crosses the slot's own bar, in a colour that reads
+// on the bar.
+void Texto_Sobre_Barra(QPainter& pintor, double x, double y, const QString& texto,
+                       const QColor& color, const QRect& barra) {
+    pintor.save();
+    pintor.setClipRegion(QRegion(0, 0, Ancho, Alto).subtracted(barra));
+    pintor.setPen(color);
+    Texto_En(pintor, x, y, texto);
+    pintor.setClipRect(barra);
+    pintor.setPen(Contraste(color));
+    Texto_En(pintor, x, y, texto);
+    pintor.restore();
+}
+
 void Barra_Ancha(QPainter& pintor, const Variable_Proceso& v, int i, const QColor& color) {
     const int x0 = 58 * i;
     Caja(pintor, x0, Y_Curva(v, v.Valor), x0 + 56, 148, color);
+    const QRect barra(QPoint(x0, static_cast<int>(std::lround(Y_Curva(v, v.Valor)))),
+                      QPoint(x0 + 56, 148));
     pintor.setFont(Letra_Pequena(7));
     pintor.setPen(i == 1 || i == 2 || i == 4 ? Qt::red : Qt::yellow);
     Texto_En(pintor, x0 + 15, 40, Texto_Qt(Etiqueta_Valor(v)));
@@ -81,7 +104,7 @@ void Barra_Ancha(QPainter& pintor, const Variable_Proceso& v, int i, const QColo
                 linea.chop(1);
             }
         }
-        Texto_En(pintor, x, y, linea);
+        Texto_Sobre_Barra(pintor, x, y, linea, color, barra.normalized());
         y += medida.height() + (k + 1) + 5;
     }
 

@@ -5,14 +5,22 @@
 #include "store/planta.h"
 #include "ui/curvas/grafico_curvas.h"
 #include "ui/curvas/resumen_alarmas.h"
+#include "ui/kit/aviso.h"
+#include "ui/kit/cara_guardada.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/kit/estilo.h"
+#include "ui/kit/rotulo.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+#include <vector>
 
 namespace brasalia::ui {
 
@@ -54,21 +62,23 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
     for (int i = 0; i < Numero_Curvas; ++i) {
         const QColor& color = Colores_Curvas()[static_cast<size_t>(i)];
         const int y = y0 + 15 * i;
-        auto* opcion = new QRadioButton(this);
+        auto* opcion = new Cara_Guardada<QRadioButton>(this);
         opcion->setObjectName(QStringLiteral("Option_Variable_%1").arg(i));
         opcion->setGeometry(2, y, 16, 15);
         grupo_ranuras->addButton(opcion);
-        connect(opcion, &QRadioButton::clicked, this,
-                [this, i] { ejecutor_.Ejecuta("Option_Variable", Clic_Indice(i)); });
+        connect(opcion, &QRadioButton::clicked, this, [this, i, opcion] {
+            Pulsa_Control(ejecutor_, opcion, "Option_Variable", Clic_Indice(i),
+                          opcion->rect().center());
+        });
         ranuras_[static_cast<size_t>(i)] = opcion;
 
-        auto* nombre = new QLabel(QStringLiteral("VARIABLE A DIBUJAR Y SEGUIR"), this);
+        auto* nombre = new Rotulo(QStringLiteral("VARIABLE A DIBUJAR Y SEGUIR"), this);
         nombre->setObjectName(QStringLiteral("L_Variables_%1").arg(i));
         Colorea(nombre, color);
         nombre->setGeometry(20, y, 200, 15);
         nombres_[static_cast<size_t>(i)] = nombre;
 
-        auto* valor = new QLabel(QStringLiteral("VALOR"), this);
+        auto* valor = new Rotulo(QStringLiteral("VALOR"), this);
         valor->setObjectName(QStringLiteral("L_Valor_Var_%1").arg(i));
         Colorea(valor, color);
         valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -83,43 +93,95 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
     const int x_orden[2] = {Px(120), Px(1350)};
     auto* grupo = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
-        auto* opcion = new QRadioButton(QString::fromLatin1(textos_orden[i]), this);
+        auto* opcion = new Cara_Guardada<QRadioButton>(QString::fromLatin1(textos_orden[i]), this);
         opcion->setObjectName(QStringLiteral("Option_Orden_%1").arg(i));
         Colorea(opcion, Qt::white);
         opcion->setGeometry(x_orden[i], Px(6240) - 2, 80, 15);
         grupo->addButton(opcion);
-        connect(opcion, &QRadioButton::clicked, this,
-                [this, i] { ejecutor_.Ejecuta("Option_Orden", Clic_Indice(i)); });
+        connect(opcion, &QRadioButton::clicked, this, [this, i, opcion] {
+            Pulsa_Control(ejecutor_, opcion, "Option_Orden", Clic_Indice(i),
+                          opcion->rect().center());
+        });
         ordenes_[static_cast<size_t>(i)] = opcion;
     }
 
-    lineas_ = new QCheckBox(QStringLiteral("LINEAS"), this);
+    lineas_ = new Cara_Guardada<QCheckBox>(QStringLiteral("LINEAS"), this);
     lineas_->setObjectName(QStringLiteral("Check_Lineas"));
-    barras_ = new QCheckBox(QStringLiteral("BARRAS"), this);
+    barras_ = new Cara_Guardada<QCheckBox>(QStringLiteral("BARRAS"), this);
     barras_->setObjectName(QStringLiteral("Check_Barras"));
     Colorea(lineas_, Qt::white);
     Colorea(barras_, Qt::white);
     lineas_->setGeometry(Px(2550), Px(6210), 62, 15);
     barras_->setGeometry(Px(3480), Px(6210), 64, 15);
-    connect(lineas_, &QCheckBox::clicked, this, [this] { ejecutor_.Ejecuta("Check_Lineas", {}); });
-    connect(barras_, &QCheckBox::clicked, this, [this] { ejecutor_.Ejecuta("Check_Barras", {}); });
+    connect(lineas_, &QCheckBox::clicked, this, [this] {
+        Pulsa_Control(ejecutor_, lineas_, "Check_Lineas", {}, lineas_->rect().center());
+    });
+    connect(barras_, &QCheckBox::clicked, this, [this] {
+        Pulsa_Control(ejecutor_, barras_, "Check_Barras", {}, barras_->rect().center());
+    });
 }
+
+namespace {
+
+// Draws the catalogue lists' items from texts shaped once: the names never change.
+class Delegado_Lista : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
+               const QModelIndex& indice) const override {
+        const auto fila = static_cast<size_t>(indice.row());
+        if (fila >= textos_.size()) {
+            textos_.resize(fila + 1);
+        }
+        QStaticText& texto = textos_[fila];
+        if (texto.text().isEmpty()) {
+            texto.setText(indice.data().toString());
+            texto.setTextFormat(Qt::PlainText);
+            texto.prepare(QTransform(), opcion.font);
+        }
+        const bool elegido = opcion.state.testFlag(QStyle::State_Selected);
+        const QPalette& paleta = opcion.palette;
+        if (elegido) {
+            pintor->fillRect(opcion.rect, paleta.color(QPalette::Highlight));
+        }
+        pintor->setFont(opcion.font);
+        pintor->setPen(paleta.color(elegido ? QPalette::HighlightedText : QPalette::Text));
+        pintor->drawStaticText(
+            QPointF(opcion.rect.left() + 2,
+                    opcion.rect.top() + (opcion.rect.height() - texto.size().height()) / 2),
+            texto);
+    }
+
+private:
+    mutable std::vector<QStaticText> textos_;
+};
+
+} // namespace
 
 QListWidget* Pantalla_Curvas::Lista(int n, int y) {
     auto* lista = new QListWidget(this);
     lista->setObjectName(QStringLiteral("List1_%1").arg(n));
     lista->setGeometry(0, y, Px(4455), Px(1830));
     lista->setFont(Letra_Pequena(6.75));
-    lista->setStyleSheet(QStringLiteral(
-        "QListWidget { background: black; color: rgb(200, 200, 200); border: 1px solid #444; }"
-        "QListWidget::item:selected { background: rgb(0, 0, 128); color: white; }"));
+    // Colours by palette rather than a style sheet, which would slow every repaint.
+    QPalette paleta = lista->palette();
+    paleta.setColor(QPalette::Base, Qt::black);
+    paleta.setColor(QPalette::Text, QColor(200, 200, 200));
+    paleta.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    paleta.setColor(QPalette::HighlightedText, Qt::white);
+    lista->setPalette(paleta);
+    lista->setFrameShape(QFrame::Box);
+    lista->setUniformItemSizes(true);
+    lista->setItemDelegate(new Delegado_Lista(lista));
     for (const std::string& item : Items_Lista_Curvas(n)) {
         lista->addItem(Texto_Qt(item));
     }
     connect(lista, &QListWidget::itemClicked, this, [this, lista, n](QListWidgetItem* item) {
         Clic c = Clic_Indice(n);
         c.Y = static_cast<float>(lista->row(item));
-        ejecutor_.Ejecuta("List1", c);
+        Pulsa_Control(ejecutor_, lista->viewport(), "List1", c,
+                      lista->visualItemRect(item).center());
     });
     return lista;
 }

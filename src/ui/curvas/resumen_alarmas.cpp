@@ -1,5 +1,7 @@
 #include "ui/curvas/resumen_alarmas.h"
 
+#include "ui/kit/aviso.h"
+
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/ejecutor_comandos.h"
@@ -50,7 +52,7 @@ void Resumen_Alarmas::mousePressEvent(QMouseEvent* evento) {
     }
     Clic c = *clic;
     c.X = static_cast<float>(evento->position().x());
-    ejecutor_.Ejecuta("P_Alam_Gene", c);
+    Pulsa_Control(ejecutor_, this, "P_Alam_Gene", c, evento->position().toPoint());
 }
 
 } // namespace brasalia::ui

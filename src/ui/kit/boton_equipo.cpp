@@ -1,11 +1,14 @@
 #include "ui/kit/boton_equipo.h"
 
 #include "store/planta.h"
+#include "ui/kit/aviso.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/kit/mimico.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace brasalia::ui {
 
@@ -38,9 +41,17 @@ QColor Color_Regulador(int16_t automatico, int16_t averiado, int16_t parpadeo) {
     return colores::Cian;
 }
 
+QString Modo_Regulador(int16_t automatico, int16_t averiado) {
+    if (automatico == 0) {
+        return QStringLiteral("MANUAL");
+    }
+    return averiado != 0 ? QStringLiteral("AUTOMATICO AVERIADO") : QStringLiteral("AUTOMATICO");
+}
+
 Boton_Equipo::Boton_Equipo(Ejecutor_Comandos& ejecutor, std::string_view nombre, int16_t indice,
                            const QString& texto, const QString& consejo, QWidget* padre)
-    : QAbstractButton(padre), ejecutor_(ejecutor), nombre_(nombre), indice_(indice) {
+    : QAbstractButton(padre), ejecutor_(ejecutor), nombre_(nombre), consejo_(consejo),
+      indice_(indice) {
     setText(texto);
     setToolTip(consejo);
     setFocusPolicy(Qt::NoFocus);
@@ -72,16 +83,45 @@ void Boton_Equipo::Pon_Marcha(const Planta& p, bool marcha) {
     Pon_Fondo(Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro));
 }
 
-void Boton_Equipo::Pon_Regulador(const Planta& p, int16_t automatico, int16_t averiado) {
+void Boton_Equipo::Pon_Regulador(const Planta& p, int16_t automatico, int16_t averiado,
+                                 const QString& lectura) {
     Pon_Fondo(Color_Regulador(automatico, averiado, p.Parpadeo));
+    Pon_Lectura(lectura + QStringLiteral(" - ") + Modo_Regulador(automatico, averiado));
+}
+
+void Boton_Equipo::Pon_Lectura(const QString& lectura) {
+    if (lectura == lectura_) {
+        return;
+    }
+    lectura_ = lectura;
+    const QString anterior = toolTip();
+    const QString consejo = consejo_ + QLatin1Char('\n') + lectura_;
+    setToolTip(consejo);
+    // This button's tooltip, if on view, follows the value.
+    if (QToolTip::isVisible() && QToolTip::text() == anterior) {
+        QToolTip::showText(QCursor::pos(), consejo, this);
+    }
 }
 
 void Boton_Equipo::paintEvent(QPaintEvent*) {
+    // The face changes only with the colours, the caption or the press: it is drawn
+    // once for each look and copied on every other paint.
+    const bool dentro = isDown() || hundido_;
+    const Cara clave{fondo_.rgba(), texto_.rgba(), dentro, size(), text()};
+    if (!(clave == cara_)) {
+        cara_ = clave;
+        imagen_ = Dibuja_Cara(dentro);
+    }
     QPainter pintor(this);
+    pintor.drawPixmap(0, 0, imagen_);
+}
+
+QPixmap Boton_Equipo::Dibuja_Cara(bool dentro) const {
+    QPixmap imagen(size());
+    QPainter pintor(&imagen);
     const QRect r = rect();
     pintor.fillRect(r, fondo_);
     // A thin raised bevel; sunken while pressed or chosen.
-    const bool dentro = isDown() || hundido_;
     const QColor luz = dentro ? QColor(24, 24, 24) : QColor(255, 255, 255);
     const QColor sombra = dentro ? QColor(255, 255, 255) : QColor(24, 24, 24);
     pintor.setPen(luz);
@@ -91,10 +131,15 @@ void Boton_Equipo::paintEvent(QPaintEvent*) {
     pintor.drawLine(r.bottomLeft(), r.bottomRight());
     pintor.drawLine(r.topRight(), r.bottomRight());
     if (!text().isEmpty()) {
+        const QStaticText& rotulo = Texto_Preparado(font(), text());
+        const QSizeF tam = rotulo.size();
+        const QPoint esquina(r.left() + static_cast<int>((r.width() - tam.width()) / 2),
+                             r.top() + static_cast<int>((r.height() - tam.height()) / 2));
         pintor.setPen(texto_);
         pintor.setFont(font());
-        pintor.drawText(dentro ? r.translated(1, 1) : r, Qt::AlignCenter, text());
+        pintor.drawStaticText(dentro ? esquina + QPoint(1, 1) : esquina, rotulo);
     }
+    return imagen;
 }
 
 void Boton_Equipo::mousePressEvent(QMouseEvent* evento) {
@@ -104,7 +149,7 @@ void Boton_Equipo::mousePressEvent(QMouseEvent* evento) {
     if (!clic || (solo_izquierdo_ && clic->Boton_Raton != Boton::Izquierdo)) {
         return;
     }
-    ejecutor_.Ejecuta(nombre_, *clic);
+    Pulsa_Control(ejecutor_, this, nombre_, *clic, evento->position().toPoint());
 }
 
 void Boton_Equipo::mouseReleaseEvent(QMouseEvent*) {

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -31,6 +33,8 @@ std::optional<Clic> Clic_De(Qt::MouseButton boton, Qt::KeyboardModifiers teclas,
 // the visible half of the blink and cyan on the other; magenta while automatic and
 // failed (it then ignores the button until repaired).
 QColor Color_Regulador(int16_t automatico, int16_t averiado, int16_t parpadeo);
+// The controller's mode in words: "MANUAL", "AUTOMATICO" or "AUTOMATICO AVERIADO".
+QString Modo_Regulador(int16_t automatico, int16_t averiado);
 
 class Boton_Equipo : public QAbstractButton {
 public:
@@ -42,8 +46,12 @@ public:
     void Pon_Color_Texto(const QColor& color);
     // Running or stopped unit: Color_Marcha or Color_Paro of the store.
     void Pon_Marcha(const Planta& p, bool marcha);
-    // A "+/-" button of an automatic controller.
-    void Pon_Regulador(const Planta& p, int16_t automatico, int16_t averiado);
+    // A "+/-" button of an automatic controller; `lectura` names what it moves with
+    // its value ("CONSIGNA 17"), shown with the mode under the tooltip.
+    void Pon_Regulador(const Planta& p, int16_t automatico, int16_t averiado,
+                       const QString& lectura);
+    // A second tooltip line that follows the plant; a tooltip on view changes with it.
+    void Pon_Lectura(const QString& lectura);
     // Controls that act on a plain click answer the left button only.
     void Pon_Solo_Izquierdo(bool solo) { solo_izquierdo_ = solo; }
     // An option button: the chosen one stays pressed in.
@@ -60,13 +68,28 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
+    // What the face depends on.
+    struct Cara {
+        QRgb fondo = 0;
+        QRgb texto = 0;
+        bool dentro = false;
+        QSize tam;
+        QString rotulo;
+        friend bool operator==(const Cara&, const Cara&) = default;
+    };
+    QPixmap Dibuja_Cara(bool dentro) const;
+
     Ejecutor_Comandos& ejecutor_;
     std::string nombre_;
+    QString consejo_;
+    QString lectura_;
     int16_t indice_;
     QColor fondo_{192, 192, 192};
     QColor texto_{0, 0, 0};
     bool solo_izquierdo_ = false;
     bool hundido_ = false;
+    Cara cara_;
+    QPixmap imagen_;
 };
 
 } // namespace brasalia::ui

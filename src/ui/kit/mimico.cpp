@@ -4,13 +4,46 @@
 #include "ui/kit/estilo.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QStaticText>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace brasalia::ui {
+
+namespace {
+
+// A small round shape drawn once per look and kept: the screens print dozens of lamps
+// and drums every tick, and tracing a circle costs more than copying it.
+template <class Dibujo>
+void Sello(QPainter& p, QPoint centro, int radio, quint64 clave, Dibujo dibuja) {
+    static QHash<quint64, QImage> sellos;
+    auto it = sellos.find(clave);
+    if (it == sellos.end()) {
+        if (sellos.size() > 256) {
+            sellos.clear();
+        }
+        const int borde = radio + 2;
+        QImage sello(2 * borde + 1, 2 * borde + 1, QImage::Format_ARGB32_Premultiplied);
+        sello.fill(Qt::transparent);
+        QPainter pintor(&sello);
+        dibuja(pintor, QPoint(borde, borde));
+        pintor.end();
+        it = sellos.insert(clave, sello);
+    }
+    const int borde = (it->width() - 1) / 2;
+    p.drawImage(centro - QPoint(borde, borde), *it);
+}
+
+quint64 Clave(int tipo, int radio, const QColor& color) {
+    return (quint64(tipo) << 48) | (quint64(radio & 0xFFFF) << 32) | color.rgba();
+}
+
+} // namespace
 
 QColor Color_Bgr(int32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
@@ -23,10 +56,37 @@ QFont Letra_Mimico(int pixeles) {
     return f;
 }
 
+const QStaticText& Texto_Preparado(const QFont& letra, const QString& texto) {
+    // Shaping a text costs far more than drawing it: the mimics print the same few
+    // hundred texts over and over, so each is shaped once. Values come and go; the
+    // cache is emptied when it grows past what one screen prints.
+    static QHash<QString, QStaticText> cache;
+    static QFont ultima;
+    static QString prefijo;
+    if (prefijo.isEmpty() || !(letra == ultima)) {
+        ultima = letra;
+        prefijo = letra.key() + QChar(0x1F);
+    }
+    static QString clave;
+    clave = prefijo;
+    clave += texto;
+    auto it = cache.find(clave);
+    if (it == cache.end()) {
+        if (cache.size() > 4000) {
+            cache.clear();
+        }
+        QStaticText preparado(texto);
+        preparado.setTextFormat(Qt::PlainText);
+        preparado.setPerformanceHint(QStaticText::AggressiveCaching);
+        preparado.prepare(QTransform(), letra);
+        it = cache.insert(clave, preparado);
+    }
+    return it.value();
+}
+
 void Mimico::Texto(QPoint donde, const QString& texto, const QColor& color) {
     p_.setPen(color);
-    const QFontMetrics m(p_.font());
-    p_.drawText(donde.x(), donde.y() + m.ascent(), texto);
+    p_.drawStaticText(donde, Texto_Preparado(p_.font(), texto));
 }
 
 void Mimico::Texto(QPoint donde, std::string_view utf8, const QColor& color) {
@@ -34,8 +94,10 @@ void Mimico::Texto(QPoint donde, std::string_view utf8, const QColor& color) {
 }
 
 void Mimico::Texto_Derecha(int derecha, int y, const QString& texto, const QColor& color) {
-    const QFontMetrics m(p_.font());
-    Texto(QPoint(derecha - m.horizontalAdvance(texto), y), texto, color);
+    const QStaticText& preparado = Texto_Preparado(p_.font(), texto);
+    p_.setPen(color);
+    p_.drawStaticText(QPoint(derecha - static_cast<int>(std::lround(preparado.size().width())), y),
+                      preparado);
 }
 
 void Mimico::Recipiente(const QRect& r, double nivel, const QColor& contenido, double objetivo) {
@@ -90,10 +152,13 @@ void Mimico::Bomba(QPoint centro, int radio, const QColor& estado) {
     p_.setPen(QPen(colores::Chapa_Clara, 1));
     p_.setBrush(colores::Chapa);
     p_.drawRect(centro.x() + radio / 2, centro.y() - radio, radio, radio / 2 + 1); // outlet
-    p_.setBrush(estado);
-    p_.drawEllipse(centro, radio, radio);
-    p_.setBrush(colores::Negro);
-    p_.drawEllipse(centro, radio / 3, radio / 3);
+    Sello(p_, centro, radio, Clave(3, radio, estado), [&](QPainter& p, QPoint c) {
+        p.setPen(QPen(colores::Chapa_Clara, 1));
+        p.setBrush(estado);
+        p.drawEllipse(c, radio, radio);
+        p.setBrush(colores::Negro);
+        p.drawEllipse(c, radio / 3, radio / 3);
+    });
 }
 
 void Mimico::Ventilador(QPoint centro, int radio, const QColor& estado, int angulo) {
@@ -215,9 +280,11 @@ void Mimico::Quemador(QPoint centro, bool hacia_la_derecha) {
 }
 
 void Mimico::Lampara(QPoint centro, const QColor& color, int radio) {
-    p_.setPen(Qt::NoPen);
-    p_.setBrush(color);
-    p_.drawEllipse(centro, radio, radio);
+    Sello(p_, centro, radio, Clave(1, radio, color), [&](QPainter& p, QPoint c) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(c, radio, radio);
+    });
 }
 
 void Mimico::Marca_Preferida(QPoint donde) {
@@ -225,9 +292,11 @@ void Mimico::Marca_Preferida(QPoint donde) {
 }
 
 void Mimico::Molino(QPoint centro, int radio, const QColor& estado, int angulo) {
-    p_.setPen(QPen(colores::Chapa_Clara, 2));
-    p_.setBrush(colores::Negro);
-    p_.drawEllipse(centro, radio, radio);
+    Sello(p_, centro, radio, Clave(2, radio, colores::Negro), [&](QPainter& p, QPoint c) {
+        p.setPen(QPen(colores::Chapa_Clara, 2));
+        p.setBrush(colores::Negro);
+        p.drawEllipse(c, radio, radio);
+    });
     p_.setPen(QPen(estado, 2));
     for (int k = 0; k < 3; ++k) {
         const float a = static_cast<float>(angulo + 120 * k);

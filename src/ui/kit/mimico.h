@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 #include <cstdint>
@@ -38,6 +39,9 @@ inline const QColor Tuberia{120, 120, 130};
 
 // The font of the mimics: small and bold; the burner panel's is smaller.
 QFont Letra_Mimico(int pixeles = 10);
+
+// The text shaped once for the font and kept: drawing it again costs little.
+const QStaticText& Texto_Preparado(const QFont& letra, const QString& texto);
 
 class Mimico {
 public:

@@ -3,7 +3,9 @@
 // "VALVULAS SEGURIDAD ABIERTAS" captions over them.
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -32,10 +34,14 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    void Dibuja_Imagen();
+
     std::array<QColor, 16> colores_;
-    std::array<QString, 16> textos_;
+    std::array<QStaticText, 16> textos_;
     QLabel* pausa_;
     QLabel* disparo_;
+    QImage imagen_;
+    bool sucia_ = true;
 };
 
 } // namespace brasalia::ui

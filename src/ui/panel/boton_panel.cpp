@@ -1,5 +1,6 @@
 #include "ui/panel/boton_panel.h"
 
+#include "ui/kit/aviso.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/kit/estilo.h"
@@ -16,7 +17,8 @@ Boton_Panel::Boton_Panel(Ejecutor_Comandos& ejecutor, std::string_view nombre, D
     setObjectName(Texto_Qt(nombre));
     setFocusPolicy(Qt::NoFocus);
     if (disparo_ == Disparo::Al_Soltar) {
-        connect(this, &QAbstractButton::clicked, this, [this] { ejecutor_.Ejecuta(nombre_, {}); });
+        connect(this, &QAbstractButton::clicked, this,
+                [this] { Pulsa_Control(ejecutor_, this, nombre_, {}, rect().center()); });
     }
 }
 
@@ -66,7 +68,7 @@ void Boton_Panel::mousePressEvent(QMouseEvent* evento) {
         Clic_De(evento->button(), evento->modifiers(), evento->position().toPoint(), 0);
     setDown(false);
     if (clic) {
-        ejecutor_.Ejecuta(nombre_, *clic);
+        Pulsa_Control(ejecutor_, this, nombre_, *clic, evento->position().toPoint());
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-class QToolButton;
+class QAbstractButton;
 
 namespace brasalia::ui {
 
@@ -20,10 +20,10 @@ public:
 
     // The button of the screen on view stays pressed.
     void Marca(int pantalla);
-    QToolButton* Boton(int n) { return botones_[static_cast<size_t>(n)]; }
+    QAbstractButton* Boton(int n) { return botones_[static_cast<size_t>(n)]; }
 
 private:
-    std::array<QToolButton*, 14> botones_{};
+    std::array<QAbstractButton*, 14> botones_{};
 };
 
 } // namespace brasalia::ui

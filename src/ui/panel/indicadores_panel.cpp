@@ -5,23 +5,68 @@
 #include "store/planta.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/mimico.h"
+#include "ui/panel/disposicion_panel.h"
 
 #include <algorithm>
 
 namespace brasalia::ui {
 
+namespace panel {
+
+namespace {
+
+std::optional<float> Fuel(const Planta& p) {
+    return p.Tanque_Fuel;
+}
+std::optional<float> Gasoil(const Planta& p) {
+    return p.Tanque_Gasoil;
+}
+template <int I> std::optional<float> Tolva(const Planta& p) {
+    return p.Nivel_Tolva[I];
+}
+
+} // namespace
+
+// The coal yard, generator, laboratory, desulphurisation, ash and slag areas fill in
+// their levels as they are built.
+const Barra Barras[14] = {
+    {"Tanque_Fuel", 0, 765, 794, 0xFF0000FF, Fuel},
+    {"Tanque_Gasoil", 0, 806, 835, 0xFF65657C, Gasoil},
+    {"Nivel_Tolva_0", 1, 765, 769, 0xFFFF0000, Tolva<0>},
+    {"Nivel_Tolva_1", 1, 771, 775, 0xFFFF0000, Tolva<1>},
+    {"Nivel_Tolva_2", 1, 777, 781, 0xFFFF0000, Tolva<2>},
+    {"Nivel_Tolva_3", 1, 783, 787, 0xFFFF0000, Tolva<3>},
+    {"Nivel_Pila", 1, 789, 794, 0xFFFF0000},
+    {"Botellas_H2", 1, 806, 835, 0xFFA3A3AF},
+    {"Tanque_Agua_Bruta", 2, 765, 794, 0xFF0000FF},
+    {"Silo_Caliza", 2, 806, 835, 0xFF88BCB4},
+    {"Silo_Yeso", 3, 765, 778, 0xFFFFFFFF},
+    {"Nivel_Silo_Cenizas", 3, 784, 797, 0xFFC0C575},
+    {"Silos_Escoria_0", 3, 803, 816, 0xFFA26969},
+    {"Silos_Escoria_1", 3, 822, 835, 0xFFA26969},
+};
+
+} // namespace panel
+
 namespace {
 
 const QColor Hueco_Barra(34, 38, 46);
+const QColor Ventana_Valor(6, 7, 10);
 
-// The empty slot, then the level standing on its bottom.
-void Barra(QPainter& pintor, int fila, int x0, int x1, double nivel, const QColor& color) {
-    const int fondo = Fondo_Fila_Almacen[fila];
-    pintor.fillRect(QRect(x0, fondo - Alto_Barra_Almacen + 1, x1 - x0 + 1, Alto_Barra_Almacen),
-                    Hueco_Barra);
-    const QRect lleno = Barra_Almacen(fila, x0, x1, nivel);
-    if (!lleno.isEmpty()) {
-        pintor.fillRect(lleno, color);
+QRect Hueco(const panel::Barra& b) {
+    const int fondo = Fondo_Fila_Almacen[b.Fila];
+    return QRect(b.X0, fondo - Alto_Barra_Almacen + 1, b.X1 - b.X0 + 1, Alto_Barra_Almacen);
+}
+
+void Barra(QPainter& pintor, const Planta& p, const panel::Barra& b) {
+    if (b.Nivel == nullptr) {
+        return; // the background's empty slot stays
+    }
+    if (const auto nivel = b.Nivel(p)) {
+        const QRect lleno = Barra_Almacen(b.Fila, b.X0, b.X1, *nivel);
+        if (!lleno.isEmpty()) {
+            pintor.fillRect(lleno, QColor::fromRgb(b.Color));
+        }
     }
 }
 
@@ -32,6 +77,61 @@ QRect Barra_Almacen(int fila, int x0, int x1, double nivel) {
                                 Alto_Barra_Almacen);
     const int fondo = Fondo_Fila_Almacen[fila];
     return QRect(x0, fondo - alto + 1, x1 - x0 + 1, alto);
+}
+
+QFont Letra_Rotulo_Panel(int pixeles) {
+    QFont f = Letra_Pequena_En_Pixeles(pixeles);
+    f.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    return f;
+}
+
+QRect Caja_Rotulo(const panel::Rotulo& r) {
+    const QFontMetrics medida(Letra_Rotulo_Panel(r.Pixeles));
+    const int ancho = medida.horizontalAdvance(Texto_Qt(r.Texto));
+    const int x = r.A_La_Derecha ? r.X - ancho : r.X;
+    return QRect(x, r.Y, ancho, medida.height());
+}
+
+std::vector<QRect> Sitios_Valores() {
+    std::vector<QRect> sitios;
+    for (const panel::Valor& v : panel::Valores) {
+        sitios.push_back(v.Ventana());
+    }
+    for (const panel::Barra& b : panel::Barras) {
+        sitios.push_back(Hueco(b));
+    }
+    return sitios;
+}
+
+namespace panel {
+
+// The energy meters keep four decimals and show two.
+void Dibuja_Contador_MWh(QPainter& pintor, const Planta& p, QPoint en) {
+    pintor.setPen(tonos::Azul_Claro);
+    Texto_En(pintor, en.x(), en.y(),
+             QString::fromStdString(Formato(static_cast<double>(p.Contador_MWh) / 10000, "###.00")));
+}
+
+void Dibuja_Contador_MVArh(QPainter& pintor, const Planta& p, QPoint en) {
+    pintor.setPen(tonos::Rojo_Claro);
+    Texto_En(pintor, en.x(), en.y(),
+             QString::fromStdString(Formato(static_cast<double>(p.Contador_MVArh) / 10000, "###.00")));
+}
+
+} // namespace panel
+
+void Dibuja_Fondo_Instrumentos(QPainter& pintor) {
+    for (const panel::Valor& v : panel::Valores) {
+        pintor.fillRect(v.Ventana(), Ventana_Valor);
+    }
+    for (const panel::Barra& b : panel::Barras) {
+        pintor.fillRect(Hueco(b), Hueco_Barra);
+    }
+    for (const panel::Rotulo& r : panel::Rotulos) {
+        pintor.setFont(Letra_Rotulo_Panel(r.Pixeles));
+        pintor.setPen(QColor::fromRgb(r.Color != 0 ? r.Color : panel::Gris_Rotulo));
+        Texto_En(pintor, Caja_Rotulo(r).left(), r.Y, Texto_Qt(r.Texto));
+    }
 }
 
 void Dibuja_Mapa_Mecheros(QPainter& pintor, const Planta& p) {
@@ -46,12 +146,8 @@ void Dibuja_Mapa_Mecheros(QPainter& pintor, const Planta& p) {
 }
 
 void Dibuja_Almacenes(QPainter& pintor, const Planta& p) {
-    Barra(pintor, 0, 765, 794, p.Tanque_Fuel, colores::Azul);
-    Barra(pintor, 0, 806, 835, p.Tanque_Gasoil, colores::Gris_Azul);
-    // The four coal bunkers share the left of row 2 with the coal pile.
-    for (int i = 0; i < 4; ++i) {
-        Barra(pintor, 1, 765 + 6 * i, 769 + 6 * i, p.Nivel_Tolva[static_cast<size_t>(i)],
-              colores::Rojo);
+    for (const panel::Barra& b : panel::Barras) {
+        Barra(pintor, p, b);
     }
 }
 
@@ -77,17 +173,11 @@ void Dibuja_Sin_Suministro(QPainter& pintor, const Planta& p) {
 
 void Dibuja_Potencias(QPainter& pintor, const Planta& p) {
     pintor.setFont(Letra_Pequena(6.75));
-    pintor.setPen(tonos::Azul_Claro);
-    Texto_En(pintor, 623, 89, QString::fromStdString(Formato(p.Variables[3].Valor, "0")));
-    Texto_En(pintor, 623, 130, QString::fromStdString(Formato(p.Potencia_Generada, "0")));
-    // The energy meters keep four decimals and show two.
-    Texto_En(
-        pintor, 600, 188,
-        QString::fromStdString(Formato(static_cast<double>(p.Contador_MWh) / 10000, "###.00")));
-    pintor.setPen(tonos::Rojo_Claro);
-    Texto_En(
-        pintor, 684, 188,
-        QString::fromStdString(Formato(static_cast<double>(p.Contador_MVArh) / 10000, "###.00")));
+    for (const panel::Valor& v : panel::Valores) {
+        if (v.Dibuja != nullptr) {
+            v.Dibuja(pintor, p, QPoint(v.X, v.Y));
+        }
+    }
 }
 
 } // namespace brasalia::ui

@@ -2,14 +2,21 @@
 // The live figures drawn straight on the top panel: the burner map, the store bars,
 // the supply-ban box and the power values. Places are pixels of P_Panel.
 
+#include <QFont>
 #include <QPainter>
 #include <QRect>
+
+#include <vector>
 
 namespace brasalia {
 struct Planta;
 }
 
 namespace brasalia::ui {
+
+namespace panel {
+struct Rotulo;
+}
 
 // Bottoms of the four rows of store bars; a full bar is 21 pixels high.
 inline constexpr int Fondo_Fila_Almacen[4] = {30, 54, 78, 104};
@@ -20,6 +27,15 @@ QRect Barra_Almacen(int fila, int x0, int x1, double nivel);
 
 // The box that hides the bars while suppliers refuse deliveries.
 inline constexpr QRect Caja_Sin_Suministro(765, 9, 71, 70);
+
+// The labels' face, and where a label of the background sits.
+QFont Letra_Rotulo_Panel(int pixeles);
+QRect Caja_Rotulo(const panel::Rotulo& r);
+// Every place a live value or bar is drawn: no label may cover one.
+std::vector<QRect> Sitios_Valores();
+
+// The unchanging layer of the instruments: labels, value windows and empty bar slots.
+void Dibuja_Fondo_Instrumentos(QPainter& pintor);
 
 void Dibuja_Mapa_Mecheros(QPainter& pintor, const Planta& p);
 void Dibuja_Almacenes(QPainter& pintor, const Planta& p);

@@ -7,6 +7,7 @@
 #include "ui/kit/mimico.h"
 
 #include <QPainter>
+#include <QPolygon>
 
 #include <array>
 
@@ -84,7 +85,23 @@ void Dibuja_Fuel(Mimico& m, const Planta& p) {
 }
 
 void Dibuja_Chimenea(QPainter& pintor, const Planta& p) {
-    pintor.fillRect(0, 0, Ancho, Alto, QColor(22, 30, 48));
+    // A pale daylight sky, so that both the clean dark smoke and the dusty light one read.
+    pintor.fillRect(0, 0, Ancho, Alto, Cielo_Chimenea);
+    pintor.fillRect(0, Suelo_Chimenea, Ancho, Alto - Suelo_Chimenea, QColor(92, 104, 84));
+    // The whole stack, tapering from its base on the ground to the mouth the smoke
+    // leaves from.
+    const QPoint boca = Punto_Humo(QPoint(10, 68));
+    QPolygon fuste;
+    fuste << QPoint(boca.x() - 6, Suelo_Chimenea) << QPoint(boca.x() - 4, boca.y())
+          << QPoint(boca.x() + 4, boca.y()) << QPoint(boca.x() + 6, Suelo_Chimenea);
+    pintor.setPen(QPen(QColor(110, 110, 104), 1));
+    pintor.setBrush(QColor(176, 176, 166));
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.drawPolygon(fuste);
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+    pintor.fillRect(boca.x() - 4, boca.y() + 3, 9, 3, QColor(200, 40, 40));
+    pintor.fillRect(boca.x() - 4, boca.y() + 9, 9, 2, QColor(200, 40, 40));
+    pintor.fillRect(boca.x() - 5, boca.y(), 11, 2, QColor(80, 80, 80));
     // Dust left after the precipitators darkens the smoke; until the ash area runs
     // the flue gas leaves clean.
     constexpr float Polvo_Residual = 0;
@@ -93,14 +110,10 @@ void Dibuja_Chimenea(QPainter& pintor, const Planta& p) {
         const int gris = Gris_Humo(presion, Polvo_Residual);
         pintor.setPen(QPen(QColor(gris, gris, gris), 4, Qt::SolidLine, Qt::RoundCap));
         for (size_t i = 1; i < Puntos_Humo; ++i) {
-            pintor.drawLine(p.Humo_X[i - 1], p.Humo_Y[i - 1], p.Humo_X[i], p.Humo_Y[i]);
+            pintor.drawLine(Punto_Humo(QPoint(p.Humo_X[i - 1], p.Humo_Y[i - 1])),
+                            Punto_Humo(QPoint(p.Humo_X[i], p.Humo_Y[i])));
         }
     }
-    // The stack's top, drawn over the smoke so it leaves from the mouth.
-    const QRect fuste(4, 60, 13, Alto - 60);
-    pintor.fillRect(fuste, QColor(170, 170, 160));
-    pintor.fillRect(fuste.left(), fuste.top() + 2, fuste.width(), 3, QColor(200, 40, 40));
-    pintor.fillRect(fuste.left() - 1, fuste.top(), fuste.width() + 2, 2, QColor(90, 90, 90));
 }
 
 void Dibuja_Pendiente(Mimico& m, int vista) {
@@ -116,6 +129,11 @@ void Dibuja_Pendiente(Mimico& m, int vista) {
 }
 
 } // namespace
+
+QPoint Punto_Humo(QPoint humo) {
+    // The smoke's first point (10, 68) is the stack's mouth; its top stays at the top.
+    return QPoint(humo.x() + 2, humo.y() * Boca_Chimenea / 68);
+}
 
 Mini_Pantalla::Mini_Pantalla(const Planta& planta, QWidget* padre)
     : QWidget(padre), planta_(planta) {

@@ -1,6 +1,7 @@
 #include "ui/panel/panel_superior.h"
 
 #include "base/numerico.h"
+#include "plant/mecheros/mecheros.h"
 #include "store/planta.h"
 #include "ui/kit/estilo.h"
 #include "ui/panel/anunciador.h"
@@ -12,6 +13,7 @@
 #include "ui/panel/indicadores_panel.h"
 #include "ui/panel/mini_pantalla.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -87,20 +89,49 @@ void Panel_Superior::Refresca() {
     altavoz_->setVisible(p.PSonidoAl_Visible != 0);
     anunciador_->Refresca_Letreros(p);
     pantallas_->Marca(p.Pantalla_Actual);
-    update();
+    // Only the places with live drawing are painted again; the controls around them
+    // keep their pixels.
+    update(Zona_Viva());
     mini_->update();
 }
 
-void Panel_Superior::paintEvent(QPaintEvent*) {
-    QPainter pintor(this);
-    const Planta& p = planta_;
-    // Background: a steel desk with a recessed display strip on the right.
+QRegion Panel_Superior::Zona_Viva() const {
+    const Punto_Mapa primero = Celda_Mapa_Mechero(0);
+    const Punto_Mapa ultimo = Celda_Mapa_Mechero(Numero_Mecheros - 1);
+    QRegion zona(QRect(QPoint(primero.X - 2, primero.Y - 2), QPoint(ultimo.X + 4, ultimo.Y + 4)));
+    // "ALARMA -OUT-", the demand-change and deviation timers and the needle.
+    const int izquierda = anunciador_->geometry().right() + 1;
+    zona += QRect(izquierda, 35, Px(7800) + 72 - izquierda, height() - 35);
+    // The display strip.
+    zona += QRect(Px(7800) + 72, 0, width() - (Px(7800) + 72), height());
+    for (const QWidget* hijo :
+         {static_cast<const QWidget*>(altavoz_), static_cast<const QWidget*>(enterado_)}) {
+        zona -= hijo->geometry();
+    }
+    return zona;
+}
+
+QPixmap Panel_Superior::Dibuja_Fondo() const {
+    QPixmap fondo(size());
+    QPainter pintor(&fondo);
+    // A steel desk with a recessed display strip on the right, its labels printed on.
     pintor.fillRect(rect(), tonos::Fondo_Panel);
     pintor.setPen(QColor(70, 76, 86));
     pintor.drawRect(QRect(Px(120) - 3, Px(120) - 3, Px(7575) + 5, Px(1815) + 5));
     pintor.fillRect(QRect(Px(7800) + 72, 4, Ancho_Panel - Px(7800) - 76, 193), QColor(12, 14, 18));
     pintor.setPen(QColor(80, 86, 96));
     pintor.drawRect(QRect(Px(7800) + 72, 4, Ancho_Panel - Px(7800) - 77, 192));
+    Dibuja_Fondo_Instrumentos(pintor);
+    return fondo;
+}
+
+void Panel_Superior::paintEvent(QPaintEvent* evento) {
+    QPainter pintor(this);
+    const Planta& p = planta_;
+    if (fondo_.isNull()) {
+        fondo_ = Dibuja_Fondo();
+    }
+    pintor.drawPixmap(evento->rect(), fondo_, evento->rect());
 
     pintor.setFont(Letra_Pequena(6.75));
     if (p.Alarma_Fuera != 0 && p.Parpadeo != 0) {
@@ -118,7 +149,7 @@ void Panel_Superior::paintEvent(QPaintEvent*) {
     Dibuja_Sin_Suministro(pintor, p);
 }
 
-void Panel_Superior::Dibuja_Calderin(QPainter& pintor) {
+void Panel_Superior::Dibuja_Calderin(QPainter& pintor) const {
     const QRect r = Caja_Calderin;
     pintor.fillRect(r, Qt::yellow);
     const int agua = CInt(planta_.Variables[0].Valor * 72.0 / 100.0);
@@ -127,17 +158,22 @@ void Panel_Superior::Dibuja_Calderin(QPainter& pintor) {
             QRect(r.left(), r.bottom() + 1 - std::min(agua, 72), 72, std::min(agua, 72)),
             tonos::Azul_Claro);
     }
-    // The mask: the drum's rounded ends cut out of the square.
-    QPainterPath fuera;
-    fuera.addRect(r);
-    QPainterPath calderin;
-    calderin.addRoundedRect(QRectF(r).adjusted(1, 8, -1, -8), 28, 28);
-    pintor.save();
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.fillPath(fuera.subtracted(calderin), tonos::Fondo_Panel);
-    pintor.setPen(QPen(QColor(40, 40, 40), 1.5));
-    pintor.drawPath(calderin);
-    pintor.restore();
+    // The mask: the drum's rounded ends cut out of the square, drawn once and kept.
+    if (mascara_calderin_.isNull()) {
+        mascara_calderin_ = QImage(r.size(), QImage::Format_ARGB32_Premultiplied);
+        mascara_calderin_.fill(Qt::transparent);
+        QPainter mascara(&mascara_calderin_);
+        const QRect caja(QPoint(0, 0), r.size());
+        QPainterPath fuera;
+        fuera.addRect(caja);
+        QPainterPath calderin;
+        calderin.addRoundedRect(QRectF(caja).adjusted(1, 8, -1, -8), 28, 28);
+        mascara.setRenderHint(QPainter::Antialiasing);
+        mascara.fillPath(fuera.subtracted(calderin), tonos::Fondo_Panel);
+        mascara.setPen(QPen(QColor(40, 40, 40), 1.5));
+        mascara.drawPath(calderin);
+    }
+    pintor.drawImage(r.topLeft(), mascara_calderin_);
     pintor.setPen(Qt::black);
     pintor.setFont(Letra_Pequena(6.75));
     Texto_En(pintor, r.left() + 18, r.top() + 30,

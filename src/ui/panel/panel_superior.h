@@ -4,7 +4,10 @@
 // the clock, "ALARMA -OUT-", the drum gauge, the burner map, the store bars, the
 // supply ban, the power values, and the mini screen with its rotation button.
 
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 namespace brasalia {
@@ -36,7 +39,11 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
-    void Dibuja_Calderin(QPainter& pintor);
+    void Dibuja_Calderin(QPainter& pintor) const;
+    // The unchanging layer: desk, frames, labels and empty windows, drawn once.
+    QPixmap Dibuja_Fondo() const;
+    // Where the panel itself draws live values.
+    QRegion Zona_Viva() const;
 
     const Planta& planta_;
     Anunciador* anunciador_;
@@ -51,6 +58,8 @@ private:
     Mini_Pantalla* mini_;
     int imagen_telefono_ = -1;
     int imagen_rota_ = -1;
+    QPixmap fondo_;
+    mutable QImage mascara_calderin_;
 };
 
 } // namespace brasalia::ui

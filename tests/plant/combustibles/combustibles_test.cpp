@@ -232,7 +232,7 @@ TEST_F(Combustibles, FilterCleaningLastsAThirdOfTheTicksLost) {
     EXPECT_THAT(Ultimo_Parte(p), HasSubstr("LIMPIANDO FILTRO DE FUEL 1"));
 
     // While cleaning its button is refused.
-    EXPECT_EQ(j.Pulsa("C_Filtro_F", 0), Resultado_Comando::Ejecutado);
+    EXPECT_EQ(j.Pulsa("C_Filtro_F", 0), Resultado_Comando::Rehusado);
     EXPECT_EQ(f.En_Servicio, Falso);
 
     for (int k = 1; k < 999; ++k) {

@@ -48,6 +48,7 @@ inline constexpr Sitio Sitios[] = {
     // Burner panel, fuel selector, draught.
     {"P_Mechero", 352, 4, 104, 74},
     {"Llama_Panel", 378, 46, 10, 10},
+    {"Rendimiento_Panel", 392, 41},
     {"C_Cortatiros", 410, 56, 34, 15},
     {"Option_Comb", 352, 84, 44, 14, 48, 0},
     {"Tiro", 352, 130},

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace brasalia::ui {
 
@@ -63,6 +64,37 @@ Lugar_Mechero Lugar(int n) {
 
 } // namespace
 
+QRegion Zona_Cambiada(const QImage& antes, const QImage& ahora) {
+    if (antes.size() != ahora.size() || antes.format() != ahora.format() || ahora.depth() != 32) {
+        return QRegion(ahora.rect());
+    }
+    constexpr int Lado_X = 32;
+    constexpr int Lado_Y = 16;
+    QRegion zona;
+    for (int y0 = 0; y0 < ahora.height(); y0 += Lado_Y) {
+        const int y1 = std::min(y0 + Lado_Y, ahora.height());
+        int desde = -1; // first changed tile of a run along the band
+        for (int x0 = 0; x0 <= ahora.width(); x0 += Lado_X) {
+            bool distinto = false;
+            if (x0 < ahora.width()) {
+                const int ancho = std::min(Lado_X, ahora.width() - x0);
+                for (int y = y0; y < y1 && !distinto; ++y) {
+                    distinto = std::memcmp(antes.constScanLine(y) + 4 * x0,
+                                           ahora.constScanLine(y) + 4 * x0,
+                                           static_cast<size_t>(4 * ancho)) != 0;
+                }
+            }
+            if (distinto && desde < 0) {
+                desde = x0;
+            } else if (!distinto && desde >= 0) {
+                zona += QRect(desde, y0, std::min(x0, ahora.width()) - desde, y1 - y0);
+                desde = -1;
+            }
+        }
+    }
+    return zona;
+}
+
 Pantalla_Combustibles::Pantalla_Combustibles(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                              QWidget* padre)
     : Pantalla(planta, ejecutor, padre), fondo_(Dibuja_Fondo_Combustibles()), lienzo_(fondo_) {
@@ -108,9 +140,8 @@ void Pantalla_Combustibles::Crea_Botones() {
     for (int k = 0; k < 4; ++k) {
         const Sitio& s = S("Option_Comb");
         const QRect caja(s.X + (k % 2) * s.Dx, s.Y + (k / 2) * (s.Alto + 2), s.Ancho, s.Alto);
-        auto* b = Crea_Boton("Option_Comb", k, caja, combustibles[static_cast<size_t>(k)],
-                             consejos[static_cast<size_t>(k)], true);
-        b->Pon_Color_Texto(Color_Bgr(Colores_Combustible[static_cast<size_t>(k)]));
+        Crea_Boton("Option_Comb", k, caja, combustibles[static_cast<size_t>(k)],
+                   consejos[static_cast<size_t>(k)], true);
     }
     Crea_Boton("C_Tiro", 0, S("C_Tiro").Caja(), "+/-", "REGULACION TIRO");
     const std::array<const char*, 4> letras = {"A", "B", "C", "D"};
@@ -144,35 +175,59 @@ void Pantalla_Combustibles::Colorea_Botones() {
         Boton("C_B_Gasoil", i)->Pon_Marcha(p, p.Bombas_Gasoil[u].Marcha != 0);
         Boton("C_Filtro_F", i)->Pon_Marcha(p, p.Filtros_Fuel[u].En_Servicio != 0);
     }
-    Boton("C_Cal_Vapor")->Pon_Regulador(p, p.Ctr_Temp_Fuel.Automatico, p.Ctr_Temp_Fuel.Averiado);
+    const auto lectura = [](const char* que, int valor, const char* unidad = "") {
+        return QString::fromLatin1(que) + QLatin1Char(' ') + QString::number(valor) +
+               QString::fromLatin1(unidad);
+    };
+    Boton("C_Cal_Vapor")
+        ->Pon_Regulador(p, p.Ctr_Temp_Fuel.Automatico, p.Ctr_Temp_Fuel.Averiado,
+                        lectura("CONSIGNA", p.Consigna_Temp_Fuel()));
     Boton("C_Pres_Fuel")
-        ->Pon_Regulador(p, p.Ctr_Presion_Fuel.Automatico, p.Ctr_Presion_Fuel.Averiado);
-    Boton("C_Tiro")->Pon_Regulador(p, p.Ctr_Tiro.Automatico, p.Ctr_Tiro.Averiado);
+        ->Pon_Regulador(p, p.Ctr_Presion_Fuel.Automatico, p.Ctr_Presion_Fuel.Averiado,
+                        lectura("VALVULA", p.Valvula_Presion_Fuel(), " %"));
+    Boton("C_Tiro")->Pon_Regulador(p, p.Ctr_Tiro.Automatico, p.Ctr_Tiro.Averiado,
+                                   lectura("TIRO", p.Tiro_Ventiladores(), " %"));
     Boton("C_Descarga_Fuel")->setVisible(p.C_Descarga_Fuel_Visible != 0);
     Boton("C_Descarga_Gasoil")->setVisible(p.C_Descarga_Gasoil_Visible != 0);
     for (int n = 0; n < Numero_Mecheros; ++n) {
         Boton("C_Mechero", n)->Pon_Fondo(Color_Bgr(Color_Mechero(p, n)));
     }
-    Boton("C_Cortatiros")->setVisible(p.Cuenta_Panel_Mechero > 0);
-    Boton("C_Cortatiros")->Pon_Fondo(colores::Cian);
-    // The chosen fuel's button stays pressed in; all keep a dark face so that
-    // their captions, in the fuel colours, read.
+    Boton_Equipo* cortatiros = Boton("C_Cortatiros");
+    cortatiros->setVisible(p.Cuenta_Panel_Mechero > 0);
+    cortatiros->Pon_Fondo(colores::Cian);
+    cortatiros->Pon_Lectura(lectura(
+        "CORTATIROS",
+        p.Mecheros[std::min<size_t>(p.Mechero_Seleccionado, Numero_Mecheros - 1)].Cortatiros,
+        " %"));
+    // The chosen fuel is filled in its own colour; the others stay dark with a dimmed
+    // caption.
     for (int k = 0; k < 4; ++k) {
         const bool elegido = k == p.Combustible_Elegido;
+        const QColor propio = Color_Bgr(Colores_Combustible[static_cast<size_t>(k)]);
         Boton_Equipo* b = Boton("Option_Comb", k);
         b->Pon_Hundido(elegido);
-        b->Pon_Fondo(elegido ? colores::Negro : QColor(48, 48, 48));
+        b->Pon_Fondo(elegido ? propio : QColor(30, 30, 30));
+        b->Pon_Color_Texto(elegido ? colores::Negro : propio.darker(170));
     }
     for (int i = 0; i < 4; ++i) {
         const Molino& mo = p.Molinos[static_cast<size_t>(i)];
         Boton("C_Molino", i)->Pon_Marcha(p, mo.Marcha != 0);
-        Boton("C_Aliment", i)->Pon_Regulador(p, mo.Alimentador_Auto, mo.Alimentador_Averiado);
-        Boton("C_Reg_AP", i)->Pon_Regulador(p, mo.Aire_Auto, mo.Aire_Averiado);
+        Boton("C_Aliment", i)
+            ->Pon_Regulador(p, mo.Alimentador_Auto, mo.Alimentador_Averiado,
+                            lectura("ALIMENTADOR", mo.Alimentador, " %"));
+        Boton("C_Reg_AP", i)
+            ->Pon_Regulador(p, mo.Aire_Auto, mo.Aire_Averiado, lectura("AIRE", mo.Aire));
     }
 }
 
 void Pantalla_Combustibles::Refresca() {
-    lienzo_ = fondo_;
+    // Two pictures take turns, so no frame allocates: the background is copied into the
+    // older one and the live layer drawn over it.
+    std::swap(lienzo_, anterior_);
+    if (lienzo_.size() != fondo_.size() || lienzo_.format() != fondo_.format()) {
+        lienzo_ = QImage(fondo_.size(), fondo_.format());
+    }
+    std::memcpy(lienzo_.bits(), fondo_.constBits(), static_cast<size_t>(fondo_.sizeInBytes()));
     {
         QPainter pintor(&lienzo_);
         pintor.setFont(Letra_Mimico(9));
@@ -185,7 +240,8 @@ void Pantalla_Combustibles::Refresca() {
         Dibuja_Panel_Mechero(m);
     }
     Colorea_Botones();
-    update();
+    // Only what changed is painted again, and with it only the buttons it touches.
+    update(Zona_Cambiada(anterior_, lienzo_));
 }
 
 void Pantalla_Combustibles::paintEvent(QPaintEvent* evento) {
@@ -285,6 +341,7 @@ void Pantalla_Combustibles::Dibuja_Panel_Mechero(Mimico& m) {
     m.Texto(panel.topLeft() + QPoint(58, 28), QString::number(me.Cortatiros) + " %", colores::Cian);
     const int rojo = std::clamp<int>(CInt(me.Rendimiento * 255 / 100), 0, 255);
     m.Lampara(S("Llama_Panel").Punto(), QColor(rojo, 70, 70), 10);
+    m.Texto(S("Rendimiento_Panel").Punto(), Num(me.Rendimiento, "0") + " %", colores::Cian);
     pintor.setFont(Letra_Mimico(9));
 }
 

@@ -6,12 +6,17 @@
 #include "ui/kit/pantalla.h"
 
 #include <QImage>
+#include <QRegion>
 
 #include <random>
 #include <string_view>
 #include <vector>
 
 namespace brasalia::ui {
+
+// The part of a picture that differs from the one before, in tiles; all of it when the
+// two cannot be compared.
+QRegion Zona_Cambiada(const QImage& antes, const QImage& ahora);
 
 class Boton_Equipo;
 class Mimico;
@@ -47,6 +52,7 @@ private:
 
     QImage fondo_;
     QImage lienzo_;
+    QImage anterior_;
     std::vector<Boton_Equipo*> botones_;
     std::minstd_rand azar_{20240611u};
 };
