@@ -10,6 +10,7 @@
 
 #include "base/aleatorio.h"
 #include "base/area.h"
+#include "base/grabador_disparo.h"
 
 #include "alarms/estado_alarmas.h"
 #include "alarms/estado_partes.h"
@@ -28,6 +29,7 @@
 #include "plant/comun/estado_comun.h"
 #include "plant/condensado/estado_condensado.h"
 #include "plant/desulfuradora/estado_desulfuradora.h"
+#include "plant/disparos/estado_disparos.h"
 #include "plant/escorias/estado_escorias.h"
 #include "plant/laboratorio/estado_laboratorio.h"
 #include "plant/mecheros/estado_mecheros.h"
@@ -62,6 +64,7 @@ using Partes_Planta = Almacen<
     Estado_Cuentas,
     Estado_Precios,
     Estado_Caldera,
+    Estado_Disparos,
     Estado_Mecheros,
     Estado_Combustibles,
     Estado_Molinos,
@@ -81,6 +84,8 @@ using Partes_Planta = Almacen<
 
 struct Planta : Partes_Planta {
     Aleatorio Azar;
+    // Writes the last-trip record; set by the game level, none in a bare store.
+    Grabador_Disparo* Grabador = nullptr;
 
     // Uniform in [0, 1).
     float Rnd() { return Azar.Rnd(); }
