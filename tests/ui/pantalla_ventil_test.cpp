@@ -3,9 +3,12 @@
 #include "ayudas_ui.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
+#include "ui/panel/panel_superior.h"
 #include "ui/pantallas/ventil/disposicion_ventil.h"
 #include "ui/pantallas/ventil/fondo_ventil.h"
 #include "ui/pantallas/ventil/pantalla_ventil.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +249,34 @@ TEST_F(PantallaVentil, EveryControlIsACommandOfTheScreen) {
     EXPECT_EQ(comandos, 3);
     for (Boton_Equipo* b : pantalla.findChildren<Boton_Equipo*>()) {
         EXPECT_NE(Tabla_Comandos::Juego().Busca(b->Nombre()), nullptr) << b->Nombre();
+    }
+}
+
+// The top panel's "ENFRIA" blinks while the boiler cools for its shutdown maintenance.
+TEST(PanelEnfria, BlinksWhileTheBoilerCools) {
+    Juego j{1, 97531};
+    Ejecutor_Prueba ejecutor{j};
+    ui::Panel_Superior panel{j.p, ejecutor};
+    auto* letrero = panel.findChild<QLabel*>(QStringLiteral("L_Enfria"));
+    ASSERT_NE(letrero, nullptr);
+    EXPECT_EQ(letrero->text(), "ENFRIA");
+    struct Caso {
+        int16_t enfriando, parpadeo;
+        bool visible;
+    };
+    for (const Caso& c : {Caso{Verdadero, Verdadero, true}, Caso{Verdadero, Falso, false},
+                          Caso{Falso, Verdadero, false}}) {
+        j.p.Enfriando_Caldera = c.enfriando;
+        j.p.Parpadeo = c.parpadeo;
+        panel.Refresca();
+        EXPECT_EQ(letrero->isVisibleTo(&panel), c.visible);
+        const QImage imagen = panel.grab().toImage();
+        EXPECT_EQ(Cuenta_Color(imagen, letrero->geometry(), Rgb(255, 255, 0)) > 10, c.visible);
+    }
+    // Clear of every button of the panel.
+    for (const QWidget* w : panel.findChildren<QAbstractButton*>()) {
+        const QRect caja(w->mapTo(&panel, QPoint(0, 0)), w->size());
+        EXPECT_FALSE(caja.intersects(letrero->geometry())) << w->objectName().toStdString();
     }
 }
 
