@@ -31,7 +31,11 @@
 #include "sim/simulador.h"
 #include "store/planta.h"
 
+#include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 namespace brasalia::prueba {
 
@@ -42,6 +46,11 @@ struct Juego {
     Plataforma_Guion& plataforma = sim.Plataforma();
 
     explicit Juego(uint8_t modo = 0, uint64_t semilla = 12345) {
+        // Files a game writes (a trip record) go to a folder of this test run only.
+        plataforma.Carpeta =
+            (std::filesystem::temp_directory_path() / ("brasalia-" + std::to_string(::getpid())))
+                .string();
+        std::filesystem::create_directories(plataforma.Carpeta);
         p.Modo_Inicio = modo;
         Arranca_Programa(p, plataforma, semilla);
     }

@@ -2,6 +2,7 @@
 // The only way the simulation reaches the outside world. The game implements it
 // with Qt; tests and the headless runner with a scripted fake.
 
+#include <string>
 #include <string_view>
 
 namespace brasalia {
@@ -23,6 +24,11 @@ public:
     virtual void Calla_Sonido() = 0;
     // True while synchronous cues are still playing; the sound timer waits for them.
     virtual bool Secuencia_Sonando() const { return false; }
+
+    // Where the data file of that name lives (the saved game, the trip record).
+    virtual std::string Ruta_Datos(std::string_view archivo) = 0;
+    // Tells the player something that went wrong (a file that cannot be read).
+    virtual void Informa(std::string_view titulo, std::string_view texto) = 0;
 };
 
 } // namespace brasalia

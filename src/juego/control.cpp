@@ -2,6 +2,7 @@
 
 #include "base/plataforma.h"
 #include "economy/llamadas.h"
+#include "juego/archivo.h"
 #include "juego/inicializar.h"
 #include "juego/pantallas.h"
 #include "plant/comun/kit.h"
@@ -166,6 +167,9 @@ constexpr Comando Comandos[] = {
      [](Planta& p, Plataforma& pl, const Clic&) { Menu_Rojo_Click(p, pl); }},
     {"", "C_Ayuda", 0, Sin_Ayuda,
      [](Planta& p, Plataforma&, const Clic&) { p.Modo_Ayuda = Invierte(p.Modo_Ayuda); }},
+    {"", "M_guarda", 0, Sin_Ayuda, M_guarda_Click},
+    {"", "M_Carga", 0, Sin_Ayuda, M_Carga_Click},
+    {"", "MDisparo", 0, Sin_Ayuda, MDisparo_Click},
     {"", "Op_Pantallas", Numero_Pantallas, Sin_Ayuda,
      [](Planta& p, Plataforma&, const Clic& c) { Op_Pantallas_Click(p, c.Indice); }},
 };

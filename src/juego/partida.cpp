@@ -2,6 +2,7 @@
 
 #include "alarms/sonidos.h"
 #include "base/plataforma.h"
+#include "juego/archivo.h"
 #include "juego/comandos.h"
 #include "juego/control.h"
 #include "store/planta.h"
@@ -30,6 +31,10 @@ public:
     void Suena_Sonido_Bucle(int clip) override { real_.Suena_Sonido_Bucle(clip); }
     void Calla_Sonido() override { real_.Calla_Sonido(); }
     bool Secuencia_Sonando() const override { return real_.Secuencia_Sonando(); }
+    std::string Ruta_Datos(std::string_view archivo) override { return real_.Ruta_Datos(archivo); }
+    void Informa(std::string_view titulo, std::string_view texto) override {
+        real_.Informa(titulo, texto);
+    }
 
 private:
     Plataforma& real_;
@@ -112,6 +117,7 @@ Partida::Ranura Partida::Avanza() {
         TimerSuena_Timer(p_, plataforma_);
         r.sonido = true;
     }
+    Escribe_Registro_Disparo(p_, plataforma_);
     return r;
 }
 
@@ -125,6 +131,7 @@ Resultado_Comando Partida::Ejecuta(const Comando& comando, const Clic& clic,
                                    std::string_view* motivo) {
     Plataforma_Anotada anotada(plataforma_);
     const Resultado_Comando r = Ejecuta_Comando(p_, anotada, comando, clic, motivo);
+    Escribe_Registro_Disparo(p_, plataforma_);
     if (grabacion_ != nullptr && r != Resultado_Comando::Indice_Invalido) {
         *grabacion_ << Linea_Guion(ranuras_, comando, clic, &anotada.respuesta) << "\n";
         grabacion_->flush();

@@ -23,7 +23,9 @@ public:
     // The newest requests of each kind kept, so a run of any length keeps its memory flat.
     static constexpr size_t Memoria = 512;
 
-    bool Respuesta = true; // the answer to the next boxes
+    bool Respuesta = true;             // the answer to the next boxes
+    std::string Carpeta = ".";         // where the data files go
+    std::vector<std::string> Informes; // what the player was told
     std::vector<Pregunta_Hecha> Preguntas;
     std::vector<int> Ayudas;
     std::vector<Sonido> Sonidos;
@@ -38,10 +40,18 @@ public:
     void Suena_Sonido_Bucle(int clip) override { Anota(Sonidos, {Tipo_Sonido::Bucle, clip}); }
     void Calla_Sonido() override { Anota(Sonidos, {Tipo_Sonido::Silencio, 0}); }
 
+    std::string Ruta_Datos(std::string_view archivo) override {
+        return Carpeta + "/" + std::string(archivo);
+    }
+    void Informa(std::string_view titulo, std::string_view texto) override {
+        Anota(Informes, std::string(titulo) + ": " + std::string(texto));
+    }
+
     void Olvida() {
         Preguntas.clear();
         Ayudas.clear();
         Sonidos.clear();
+        Informes.clear();
     }
 
 private:

@@ -1,8 +1,8 @@
 #include "sim/simulador.h"
 
+#include "juego/archivo.h"
 #include "juego/comandos.h"
 #include "juego/control.h"
-#include "juego/sanea.h"
 #include "sim/asignacion.h"
 #include "store/planta.h"
 
@@ -166,10 +166,6 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
             return 2;
         }
     }
-    if (!o.cargar.empty() || !o.guardar.empty()) {
-        errores << "brasalia-sim: saved games cannot be read or written by this build yet\n";
-        return 1;
-    }
 
     auto planta = std::make_unique<Planta>();
     Planta& p = *planta;
@@ -183,6 +179,14 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     p.Modo_Inicio = cabecera.modo.value_or(o.modo);
     sim.Juego().Arranca(semilla);
+    if (!o.cargar.empty()) {
+        if (const auto error = Carga_Partida(p, sim.Plataforma(), o.cargar)) {
+            errores << "brasalia-sim: " << *error << "\n";
+            return 1;
+        }
+        // The file holds no random state: the seed goes on from the loaded moment.
+        p.Azar.Siembra(semilla);
+    }
     for (const auto& [ruta, dato] : o.asignaciones) {
         Asigna_Estado(p, ruta, dato);
     }
@@ -217,6 +221,12 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
                 << ": not reached; the run ended first\n";
     }
 
+    if (!o.guardar.empty()) {
+        if (const auto error = Guarda_Partida(p, o.guardar)) {
+            errores << "brasalia-sim: " << *error << "\n";
+            return 1;
+        }
+    }
     if (!o.estado_json.empty()) {
         const std::string json = Estado_Json(p);
         if (o.estado_json == "-") {

@@ -10,7 +10,6 @@
 
 #include "base/aleatorio.h"
 #include "base/area.h"
-#include "base/grabador_disparo.h"
 
 #include "alarms/estado_alarmas.h"
 #include "alarms/estado_partes.h"
@@ -40,6 +39,8 @@
 #include "plant/ventiladores/estado_ventiladores.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace brasalia {
 
@@ -84,8 +85,9 @@ using Partes_Planta = Almacen<
 
 struct Planta : Partes_Planta {
     Aleatorio Azar;
-    // Writes the last-trip record; set by the game level, none in a bare store.
-    Grabador_Disparo* Grabador = nullptr;
+    // The game at the moment of the last trip, in the saved-game layout, until the
+    // game level has written it to the trip record. Not part of the game itself.
+    std::vector<uint8_t> Registro_Disparo;
 
     // Uniform in [0, 1).
     float Rnd() { return Azar.Rnd(); }
@@ -93,6 +95,16 @@ struct Planta : Partes_Planta {
 
 template <class V> void Visita_Planta(V& v, Planta& p) {
     p.Visita_Partes(v);
+}
+
+// After a scenario "set", --set or a load: every part puts its values back in their
+// ranges, so no stored value can index outside its array.
+inline void Sanea_Planta(Planta& p) {
+    for (const Registro_Area* area : Planta::Registros()) {
+        if (area->Sanea != nullptr) {
+            area->Sanea(p);
+        }
+    }
 }
 
 } // namespace brasalia

@@ -1,9 +1,11 @@
 #include "ui/plataforma_qt.h"
 
 #include "ui/ayuda/dialogo_ayuda.h"
+#include "ui/carpeta_datos.h"
 #include "ui/kit/estilo.h"
 #include "ui/sonido/reproductor_sonidos.h"
 
+#include <QDir>
 #include <QMessageBox>
 
 namespace brasalia::ui {
@@ -41,6 +43,16 @@ void Plataforma_Qt::Calla_Sonido() {
 bool Plataforma_Qt::Secuencia_Sonando() const {
     return reproductor_->Secuencia_Sonando();
 }
+std::string Plataforma_Qt::Ruta_Datos(std::string_view archivo) {
+    return QDir(Carpeta_Datos()).filePath(Texto_Qt(archivo)).toStdString();
+}
+
+void Plataforma_Qt::Informa(std::string_view titulo, std::string_view texto) {
+    QMessageBox caja(QMessageBox::Warning, Texto_Qt(titulo), Texto_Qt(texto), QMessageBox::Ok,
+                     ventana_);
+    caja.exec();
+}
+
 void Plataforma_Qt::Corta_Sonido() {
     reproductor_->Corta();
 }

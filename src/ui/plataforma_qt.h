@@ -26,6 +26,8 @@ public:
     void Suena_Sonido_Bucle(int clip) override;
     void Calla_Sonido() override;
     bool Secuencia_Sonando() const override;
+    std::string Ruta_Datos(std::string_view archivo) override;
+    void Informa(std::string_view titulo, std::string_view texto) override;
 
     // Silences at once, for closing the window.
     void Corta_Sonido();

@@ -2,7 +2,6 @@
 // stopped by hand, and the feedwater pumps lost followed by the cooling and the
 // shutdown maintenance.
 
-#include "juego/sanea.h"
 #include "plant/disparos/disparos.h"
 #include "sim/asignacion.h"
 #include "sim/simulador.h"
@@ -11,11 +10,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace brasalia {
 namespace {
@@ -32,11 +34,36 @@ struct Resultado {
     std::string errores;
 };
 
-Resultado Corre(const std::string& guion, const std::string& segundos) {
+namespace fs = std::filesystem;
+
+// The runner writes the trip record beside it: each run works in a folder of its own.
+struct Carpeta_Propia {
+    fs::path antes = fs::current_path();
+    fs::path carpeta;
+    explicit Carpeta_Propia(const std::string& nombre)
+        : carpeta(fs::temp_directory_path() /
+                  ("brasalia-" + nombre + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(carpeta);
+        fs::create_directories(carpeta);
+        fs::current_path(carpeta);
+    }
+    ~Carpeta_Propia() {
+        fs::current_path(antes);
+        fs::remove_all(carpeta);
+    }
+};
+
+Resultado Corre(const std::string& guion, const std::string& segundos, bool* con_registro = nullptr,
+                bool* con_copia = nullptr) {
+    Carpeta_Propia carpeta(guion + "-" + segundos);
     std::ostringstream out, err;
     const int estado = Ejecuta_Sim({"--mode", "1", "--seed", "11", "--seconds", segundos,
                                     "--script", Ruta(guion), "--quiet", "--state-json", "-"},
                                    out, err);
+    if (con_registro != nullptr) {
+        *con_registro = fs::exists(carpeta.carpeta / "Ultimo_Disparo40.DAT");
+        *con_copia = fs::exists(carpeta.carpeta / "Ultimo_Disparo40.BAK");
+    }
     return {estado, out.str(), err.str()};
 }
 
@@ -89,8 +116,12 @@ TEST(Escenarios_Ventiladores, StoppingBothInducedFansAtLoadTripsTheBoilerOnce) {
     EXPECT_EQ(Cuenta_En(antes.json, "", "\"Encendido\":-1"), 4);
     EXPECT_NE(antes.json.find("\"acoplado\":true"), std::string::npos);
 
-    const Resultado r = Corre("disparo_ventiladores.txt", "20");
+    bool registro = false;
+    bool copia = true;
+    const Resultado r = Corre("disparo_ventiladores.txt", "20", &registro, &copia);
     ASSERT_EQ(r.estado, 0) << r.errores;
+    EXPECT_TRUE(registro) << "the trip record is written";
+    EXPECT_FALSE(copia) << "once: no earlier record was moved aside";
     const std::vector<int> activas = Lista(r.json, "alarmas_activas");
     for (int a : {20, 36, 56, 72, 92, 112}) {
         EXPECT_THAT(activas, Contains(a));
@@ -115,6 +146,9 @@ public:
         std::ifstream archivo(Ruta(guion));
         const auto error = Lee_Guion(archivo, guion, acciones_);
         EXPECT_FALSE(error) << *error;
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_);
+        sim.Plataforma().Carpeta = carpeta_.string();
         p.Modo_Inicio = modo;
         sim.Juego().Arranca(semilla);
         Acciones();
@@ -127,11 +161,18 @@ public:
         }
     }
 
+    ~Guion_En_Curso() { fs::remove_all(carpeta_); }
+
     std::unique_ptr<Planta> planta = std::make_unique<Planta>();
     Planta& p = *planta;
     Simulador sim{p};
 
+    // Where the game writes its trip record.
+    fs::path Registro() const { return carpeta_ / "Ultimo_Disparo40.DAT"; }
+
 private:
+    fs::path carpeta_ =
+        fs::temp_directory_path() / ("brasalia-guion-" + std::to_string(::getpid()));
     void Acciones() {
         while (siguiente_ < acciones_.size() && acciones_[siguiente_].ranura <= sim.Ranuras()) {
             const Accion_Guion& a = acciones_[siguiente_++];
@@ -176,6 +217,7 @@ TEST(Escenarios_Ventiladores, AFeedwaterTripAtLoadCoolsDownToTheShutdownMaintena
         EXPECT_EQ(m.Marcha, 0);
     }
     EXPECT_EQ(p.Registros_Disparo, 1);
+    EXPECT_TRUE(fs::exists(g.Registro())) << "written after the step";
     EXPECT_DOUBLE_EQ(p.Gasto_Averias - gasto, 0.5 * 120);
 
     // Too early: the drum still has pressure.

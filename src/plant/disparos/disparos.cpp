@@ -2,10 +2,10 @@
 
 #include "alarms/alarmas.h"
 #include "base/area.h"
-#include "base/grabador_disparo.h"
 #include "base/nombres.h"
 #include "base/numerico.h"
 #include "economy/llamadas.h"
+#include "history/archivo_partida.h"
 #include "plant/mecheros/mecheros.h"
 #include "store/planta.h"
 
@@ -106,19 +106,18 @@ void Final_Disparo(Planta& p) {
     }
 }
 
-} // namespace
-
-void Graba_Registro_Disparo(Planta& p) {
+// The moment of one trip event, counted and taken for the trip record; the game level
+// writes it to disk after the step. Nothing here may stop the trip.
+void Registra_Disparo(Planta& p) {
     p.Registros_Disparo = Satura32(int64_t{p.Registros_Disparo} + 1);
-    if (p.Grabador == nullptr) {
-        return;
-    }
     try {
-        p.Grabador->Graba(p);
+        Graba_Registro_Disparo(p);
     } catch (...) {
         // The record is lost, the trip is not.
     }
 }
+
+} // namespace
 
 void Disparar_Caldera(Planta& p, bool completo) {
     if (!completo) {
@@ -129,7 +128,7 @@ void Disparar_Caldera(Planta& p, bool completo) {
     // The annunciator first, so the record shows the alarms of the moment; the screens
     // redraw from the store on their next frame.
     Ver_Alarmas(p);
-    Graba_Registro_Disparo(p);
+    Registra_Disparo(p);
     if (p.Variables[var::Temperatura_Caldera].Valor > 99) {
         p.Variables[var::Nivel_Calderin].Valor = 0;
     }
@@ -144,7 +143,7 @@ void Disparar_Caldera(Planta& p, bool completo) {
 void Disparar_Turbina(Planta& p, bool registro) {
     if (registro) {
         Ver_Alarmas(p);
-        Graba_Registro_Disparo(p);
+        Registra_Disparo(p);
         Disparar_Caldera(p, false);
         Cobra_Disparo(p);
     }

@@ -66,11 +66,6 @@ void Vigila_Disparo_Opacidad(Planta& p);
 // The hearth above 95 % while coupled.
 void Vigila_Disparo_Escoria(Planta& p);
 
-// The trip record of one trip event, taken before the trip acts: counted, and written
-// by the store's Grabador_Disparo when the game level has set one. A failure to write
-// never stops the trip.
-void Graba_Registro_Disparo(Planta& p);
-
 // The boiler step's cooling for the shutdown maintenance, after the natural cooling:
 // any pressure stops it; while it runs the drum stays empty and the boiler tripped,
 // and at temperature and pressure 0 most of the plant is renewed.

@@ -1,6 +1,6 @@
 #pragma once
-// The trips keep only a count of the trip records they asked for: the record itself is
-// the whole game state, written by the game level's Grabador_Disparo.
+// The trips keep only a count of the trip events they recorded: the record itself is
+// the whole game state, taken into the store and written to disk by the game level.
 
 #include "base/visita.h"
 

@@ -1,12 +1,13 @@
 // The boiler and turbine trips: one record and one charge per event, the full and the
 // reduced forms, the common ending, and the causes kept for the areas still to come.
 
+#include "history/archivo_partida.h"
 #include "support.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <memory>
 #include <vector>
 
 namespace brasalia {
@@ -327,39 +328,34 @@ TEST_F(Disparos, AFullTripWhileTrippedRepeatsTheRecordAndTheCharge) {
     EXPECT_EQ(p.Alarmas[36].Veces, veces) << "an active alarm is not raised again";
 }
 
-// The record is the moment before the trip acted; a writer that fails loses only it.
-TEST_F(Disparos, TheRecordIsWrittenBeforeTheTripActsAndItsFailureStopsNothing) {
-    struct Grabador : Grabador_Disparo {
-        int llamadas = 0;
-        bool lanza = false;
-        int encendidos = -1;
-        bool disparada = true;
-        int16_t acoplado = 0;
-        bool Graba(const Planta& q) override {
-            ++llamadas;
-            encendidos = Encendidos(q, Comb_Carbon);
-            disparada = Alarma_Activa(q, 36);
-            acoplado = q.Acoplado;
-            if (lanza) {
-                throw std::runtime_error("disk full");
-            }
-            return true;
-        }
-    } grabador;
-    p.Grabador = &grabador;
+// The record is the moment before the trip acted, one per event whichever side trips.
+TEST_F(Disparos, TheRecordIsTakenBeforeTheTripActs) {
+    auto foto = [&] {
+        auto q = std::make_unique<Planta>();
+        const auto error = Lee_Bytes(p.Registro_Disparo, *q);
+        EXPECT_FALSE(error) << *error;
+        return q;
+    };
+    p.Registro_Disparo.clear();
     Dispara_Caldera_Por(p, Mensaje_Disparo_Alimentacion);
-    EXPECT_EQ(grabador.llamadas, 1);
-    EXPECT_EQ(grabador.encendidos, 6);
-    EXPECT_FALSE(grabador.disparada);
-    EXPECT_NE(grabador.acoplado, 0);
+    auto antes = foto();
+    EXPECT_FALSE(Alarma_Activa(*antes, 36));
+    EXPECT_EQ(Encendidos(*antes, Comb_Carbon), 6);
+    EXPECT_NE(antes->Acoplado, 0);
 
     SetUp();
-    grabador.lanza = true;
+    p.Registro_Disparo.clear();
     Dispara_Turbina_Por(p, Mensaje_Disparo_Hidrogeno);
-    EXPECT_EQ(grabador.llamadas, 2);
-    EXPECT_EQ(p.Acoplado, 0);
-    EXPECT_TRUE(Alarma_Activa(p, 72));
-    p.Grabador = nullptr;
+    antes = foto();
+    EXPECT_NE(antes->Acoplado, 0);
+    EXPECT_EQ(Encendidos(*antes, Comb_Carbon), 6);
+
+    // A trip with no record leaves none.
+    SetUp();
+    p.Registro_Disparo.clear();
+    Disparar_Turbina(p, false);
+    Disparar_Caldera(p, false);
+    EXPECT_TRUE(p.Registro_Disparo.empty());
 }
 
 TEST_F(Disparos, EveryTripEndsTheSootBlowingAndSetsItToManual) {

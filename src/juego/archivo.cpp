@@ -1,0 +1,95 @@
+#include "juego/archivo.h"
+
+#include "alarms/alarmas.h"
+#include "base/plataforma.h"
+#include "economy/cuentas.h"
+#include "economy/telefono.h"
+#include "history/archivo_partida.h"
+#include "juego/control.h"
+#include "store/planta.h"
+
+namespace brasalia {
+
+namespace {
+
+// Reads a checked file into the running game and brings the menus into line with it.
+void Toma_Partida(Planta& p, Plataforma& plataforma, const Lectura& lectura) {
+    plataforma.Calla_Sonido();
+    Inicializa_Telefono(p);
+    Inicializa_Gastos(p);
+    p.Cargando_Datos = Verdadero;
+    Lee_Bytes(lectura.datos, p); // already checked on a scratch store
+    p.Precio_Averia = p.Averiar_Automatismos != 0 ? 0.4f : 0.5f;
+    if (p.Factor_Inercia == 0.5f) {
+        Ine_Rapida_Click(p);
+    } else {
+        Ine_Lenta_Click(p);
+    }
+    p.Lista_Curvas_Visible = p.Orden_Alfabetico != 0 ? 1 : 0;
+    Sanea_Planta(p);
+    p.Cargando_Datos = Falso;
+    p.Alarma_Nueva = Falso;
+}
+
+} // namespace
+
+std::optional<std::string> Guarda_Partida(const Planta& p, const std::string& ruta) {
+    return Graba_Datos(p, ruta);
+}
+
+std::optional<std::string> Carga_Partida(Planta& p, Plataforma& plataforma,
+                                         const std::string& ruta) {
+    const Lectura lectura = Coge_Datos(ruta);
+    if (lectura.planta == nullptr) {
+        return lectura.error;
+    }
+    Reanuda(p);
+    p.Analizando_Disparo = Falso;
+    Toma_Partida(p, plataforma, lectura);
+    return std::nullopt;
+}
+
+std::optional<std::string> Analiza_Disparo(Planta& p, Plataforma& plataforma,
+                                           const std::string& ruta) {
+    const Lectura lectura = Coge_Datos(ruta);
+    if (lectura.planta == nullptr) {
+        return lectura.error;
+    }
+    p.Analizando_Disparo = Verdadero;
+    Pausa(p);
+    Toma_Partida(p, plataforma, lectura);
+    Ver_Alarmas(p); // the alarm windows as they were at the trip
+    return std::nullopt;
+}
+
+void Escribe_Registro_Disparo(Planta& p, Plataforma& plataforma) {
+    if (p.Registro_Disparo.empty()) {
+        return;
+    }
+    const std::vector<uint8_t> datos = std::move(p.Registro_Disparo);
+    p.Registro_Disparo.clear();
+    if (const auto error = Escribe_Archivo(datos, plataforma.Ruta_Datos(Archivo_Disparo))) {
+        plataforma.Informa("REGISTRO DE DISPARO", *error);
+    }
+}
+
+void M_guarda_Click(Planta& p, Plataforma& plataforma, const Clic&) {
+    if (const auto error = Guarda_Partida(p, plataforma.Ruta_Datos(Archivo_Partida))) {
+        plataforma.Informa("GUARDA DATOS", "No se ha podido guardar la partida: " + *error);
+    }
+}
+
+void M_Carga_Click(Planta& p, Plataforma& plataforma, const Clic&) {
+    if (const auto error = Carga_Partida(p, plataforma, plataforma.Ruta_Datos(Archivo_Partida))) {
+        plataforma.Informa("CARGA DATOS", "No se ha podido cargar la partida: " + *error);
+    }
+}
+
+void MDisparo_Click(Planta& p, Plataforma& plataforma, const Clic&) {
+    if (const auto error = Analiza_Disparo(p, plataforma, plataforma.Ruta_Datos(Archivo_Disparo))) {
+        plataforma.Informa("CARGA Y ANALIZA DISPARO",
+                           "No se ha podido cargar el último disparo: " + *error);
+    }
+}
+
+} // namespace brasalia

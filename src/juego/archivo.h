@@ -1,0 +1,37 @@
+#pragma once
+// The "Archivo" menu: save the game, load it, and load the last-trip record to study
+// the moment of the trip. Files that cannot be read never touch the running game.
+
+#include "base/comando.h"
+
+#include <optional>
+#include <string>
+
+namespace brasalia {
+
+struct Planta;
+class Plataforma;
+
+// "Guarda Datos": writes the game to the file, keeping the previous one as its backup.
+std::optional<std::string> Guarda_Partida(const Planta& p, const std::string& ruta);
+
+// "Carga Datos": the saved game replaces the running one and runs on. On any fault
+// the running game stays exactly as it was and the reason is returned.
+std::optional<std::string> Carga_Partida(Planta& p, Plataforma& plataforma,
+                                         const std::string& ruta);
+
+// "Carga y Analiza Disparo": the trip record is loaded into a paused game that cannot
+// be resumed until a new start or a saved game is loaded. A missing or bad record
+// leaves the running game as it was.
+std::optional<std::string> Analiza_Disparo(Planta& p, Plataforma& plataforma,
+                                           const std::string& ruta);
+
+// Writes the trip record a trip left pending, if any; a failure never stops the game.
+void Escribe_Registro_Disparo(Planta& p, Plataforma& plataforma);
+
+// The menu commands, with their file in the platform's data folder.
+void M_guarda_Click(Planta& p, Plataforma& plataforma, const Clic&);
+void M_Carga_Click(Planta& p, Plataforma& plataforma, const Clic&);
+void MDisparo_Click(Planta& p, Plataforma& plataforma, const Clic&);
+
+} // namespace brasalia

@@ -1,0 +1,191 @@
+// The saved-game file: its byte layout, a round trip, the backup rule and refusals of
+// bad files that leave the running game untouched.
+
+#include "support.h"
+
+#include "history/archivo_partida.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <unistd.h>
+
+namespace brasalia {
+namespace {
+
+using prueba::Juego;
+namespace fs = std::filesystem;
+
+// Bytes at the start of record n (1-based).
+template <class T> T En(const std::vector<uint8_t>& d, size_t registro, size_t desplazamiento = 0) {
+    T x{};
+    std::memcpy(&x, d.data() + (registro - 1) * Bytes_Registro + desplazamiento, sizeof x);
+    return x;
+}
+
+// A folder of this test run only.
+fs::path Carpeta() {
+    const fs::path c = fs::temp_directory_path() / ("brasalia-" + std::to_string(::getpid()));
+    fs::create_directories(c);
+    return c;
+}
+
+// A game played for a while by a monkey, so most fields hold something.
+void Juega(Juego& j, int segundos) {
+    const auto comandos = Tabla_Comandos::Juego().Todos();
+    std::mt19937 azar(5);
+    for (int s = 0; s < segundos; s += 3) {
+        j.Segundos(3);
+        const Comando& c = comandos[azar() % comandos.size()];
+        if (c.Nombre.starts_with("Empezar") || c.Nombre.starts_with("Menu_") ||
+            c.Nombre.starts_with("M_") || c.Nombre == "MDisparo") {
+            continue;
+        }
+        Clic clic;
+        clic.Indice = static_cast<int16_t>(c.Elementos > 0 ? azar() % c.Elementos : 0);
+        clic.Boton_Raton = azar() % 2 ? Boton::Izquierdo : Boton::Derecho;
+        j.plataforma.Respuesta = azar() % 2 == 0;
+        Ejecuta_Comando(j.p, j.plataforma, c, clic);
+    }
+}
+
+TEST(Archivo, TheLayoutPutsEachItemAtItsRecord) {
+    Juego j(1);
+    Planta& p = j.p;
+    p.Reloj = {123456, 7, 8};
+    p.Partes[1] = "REPARANDO BOMBA DE FUEL 1 ¤ ñ";
+    p.Alarmas[36].Activa = Verdadero;
+    p.Variables[2].Valor = 99.5f;
+    p.Molinos[0].Nivel = 42.25f;
+    p.Mecheros[23].Cortatiros = 77;
+    p.Tanque_Fuel = 12.5f;
+    p.Contador_MWh = 12345678; // 1234.5678 MWh
+    p.Cintas[8] = {Verdadero, Falso};
+    p.Gasto_Carbon_Tren = 987.25;
+    p.Mostrar_Lineas = Verdadero;
+    const std::vector<uint8_t> d = Graba_Bytes(p);
+    ASSERT_EQ(d.size(), 1909120u);
+
+    EXPECT_EQ(En<int32_t>(d, 1), 123456);
+    EXPECT_EQ(En<int16_t>(d, 2), 7);
+    EXPECT_EQ(En<int16_t>(d, 3), 8);
+    EXPECT_EQ(En<uint8_t>(d, 6), 1); // Modo_Inicio
+    // A text: 16-bit length, then single-byte characters; "¤" is byte 164.
+    const std::string texto = "REPARANDO BOMBA DE FUEL 1 \xA4 \xF1";
+    EXPECT_EQ(En<uint16_t>(d, 14), texto.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.data()) + 13 * 128 + 2, texto.size()),
+              texto);
+    // Alarm 36: its text, then Activa.
+    const auto largo = En<uint16_t>(d, 1614 + 36);
+    EXPECT_EQ(largo, std::strlen("DISPARO DE CALDERA"));
+    EXPECT_EQ(En<int16_t>(d, 1614 + 36, 2 + largo), -1);
+    EXPECT_EQ(En<float>(d, 1760 + 2 * 102), 99.5f);
+    EXPECT_EQ(En<float>(d, 13796, 50), 42.25f); // mill A's level after its motor
+    EXPECT_EQ(En<int16_t>(d, 13909, 21), 77);   // burner 23's air register
+    EXPECT_EQ(En<float>(d, 13910), 12.5f);
+    EXPECT_EQ(En<int64_t>(d, 13953), 12345678);   // currency: value x 10000
+    EXPECT_EQ(En<int32_t>(d, 14448), 0x0000FFFF); // conveyor 9: running, not ready
+    EXPECT_EQ(En<double>(d, 14556), 987.25);
+    EXPECT_EQ(En<int16_t>(d, 14915), -1);
+    // Filler and spares are zeros.
+    EXPECT_EQ(En<int16_t>(d, 5), 0);
+    EXPECT_EQ(En<int32_t>(d, 1, 4), 0);
+}
+
+TEST(Archivo, ASavedGameReadsBackAndWritesTheSameBytes) {
+    for (uint8_t modo : {0, 1}) {
+        Juego j(modo, 31);
+        Juega(j, 3600);
+        const std::vector<uint8_t> primera = Graba_Bytes(j.p);
+        auto leida = std::make_unique<Planta>();
+        ASSERT_EQ(Lee_Bytes(primera, *leida), std::nullopt);
+        EXPECT_EQ(Graba_Bytes(*leida), primera) << "mode " << int{modo};
+        EXPECT_EQ(leida->Reloj.horas, 1);
+        EXPECT_EQ(leida->Historial_Alarmas, j.p.Historial_Alarmas);
+        for (int v = 0; v < Numero_Variables; ++v) {
+            EXPECT_EQ(leida->Variables[v].Historico, j.p.Variables[v].Historico) << v;
+        }
+    }
+}
+
+TEST(Archivo, SavingTwiceKeepsTheFirstGameAsTheBackup) {
+    const fs::path ruta = Carpeta() / "Brasalia40.DAT";
+    const fs::path copia = Carpeta() / "Brasalia40.BAK";
+    fs::remove(ruta);
+    fs::remove(copia);
+    Juego j(0);
+    j.p.Reloj.horas = 1;
+    ASSERT_EQ(Graba_Datos(j.p, ruta.string()), std::nullopt);
+    EXPECT_FALSE(fs::exists(copia));
+    j.p.Reloj.horas = 2;
+    ASSERT_EQ(Graba_Datos(j.p, ruta.string()), std::nullopt);
+    EXPECT_EQ(fs::file_size(ruta), Bytes_Archivo);
+    EXPECT_EQ(Coge_Datos(ruta.string()).planta->Reloj.horas, 2);
+    EXPECT_EQ(Coge_Datos(copia.string()).planta->Reloj.horas, 1);
+    EXPECT_FALSE(fs::exists(Carpeta() / "Brasalia40.DAT.nuevo"));
+}
+
+TEST(Archivo, AFailedSaveLeavesThePreviousGameAndItsBackup) {
+    const fs::path ruta = Carpeta() / "Brasalia40.DAT";
+    Juego j(0);
+    j.p.Reloj.horas = 5;
+    ASSERT_EQ(Graba_Datos(j.p, ruta.string()), std::nullopt);
+    // A folder stands where the temporary file would go: the write fails.
+    fs::create_directories(Carpeta() / "Brasalia40.DAT.nuevo" / "ocupado");
+    j.p.Reloj.horas = 6;
+    const auto error = Graba_Datos(j.p, ruta.string());
+    fs::remove_all(Carpeta() / "Brasalia40.DAT.nuevo");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("cannot be written"), std::string::npos);
+    EXPECT_EQ(Coge_Datos(ruta.string()).planta->Reloj.horas, 5);
+}
+
+TEST(Archivo, BadFilesAreRefusedWithTheirReason) {
+    Juego j(1);
+    const std::vector<uint8_t> buena = Graba_Bytes(j.p);
+    struct Caso {
+        const char* nombre;
+        std::vector<uint8_t> datos;
+        const char* motivo;
+    };
+    auto cambia = [&](size_t registro, size_t desplazamiento, std::vector<uint8_t> bytes) {
+        std::vector<uint8_t> d = buena;
+        std::copy(bytes.begin(), bytes.end(),
+                  d.begin() + static_cast<std::ptrdiff_t>((registro - 1) * 128 + desplazamiento));
+        return d;
+    };
+    std::vector<uint8_t> corta(buena.begin(), buena.end() - 1);
+    std::vector<uint8_t> larga = buena;
+    larga.push_back(0);
+    const Caso casos[] = {
+        {"empty", {}, "holds 0 bytes"},
+        {"one byte short", corta, "holds 1909119 bytes"},
+        {"one byte long", larga, "holds 1909121 bytes"},
+        {"page out of range", cambia(1759, 0, {0x63, 0}), "Pagina_Alarmas is out of its range"},
+        {"trend slot out of range", cambia(14908, 0, {0xFF, 0x7F}),
+         "Variables_Curvas is out of its range"},
+        {"byte field too big", cambia(6, 0, {7}), "Modo_Inicio is out of its range"},
+        {"text past its record", cambia(14, 0, {200, 0}), "longer than its record"},
+        {"not a number", cambia(13910, 0, {0, 0, 0xC0, 0x7F}), "not finite"},
+    };
+    for (const Caso& c : casos) {
+        auto destino = std::make_unique<Planta>();
+        const auto error = Lee_Bytes(c.datos, *destino);
+        ASSERT_TRUE(error.has_value()) << c.nombre;
+        EXPECT_NE(error->find(c.motivo), std::string::npos) << c.nombre << ": " << *error;
+    }
+}
+
+TEST(Archivo, AMissingFileSaysSo) {
+    const Lectura l = Coge_Datos((Carpeta() / "no_existe.DAT").string());
+    EXPECT_TRUE(l.falta);
+    EXPECT_EQ(l.planta, nullptr);
+    EXPECT_NE(l.error.find("there is no such file"), std::string::npos);
+}
+
+} // namespace
+} // namespace brasalia
