@@ -293,9 +293,7 @@ constexpr std::array Comandos{
 // A stored draught setting or fan index out of range cannot survive a load or a "set".
 void Sanea(Planta& p) {
     Acota(p.Ventilador_Desgaste, 0, Numero_Ventiladores - 1);
-    if (p.Molinos_Permitidos != 2) {
-        p.Molinos_Permitidos = 4;
-    }
+    Acota(p.Molinos_Permitidos, 0, 4);
     Acota(p.Tiro_Maximo, 0, 100);
     Acota(p.Temp_Aire_Objetivo, 0, 350);
     Acota(p.Temp_Aire_Secundario, 0, 350);

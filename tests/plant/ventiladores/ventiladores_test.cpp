@@ -462,7 +462,7 @@ TEST_F(Ventiladores, SaneaPutsIndicesAndSettingsBackInRange) {
     p.Tiro_Maximo = std::numeric_limits<float>::quiet_NaN();
     Registro_De<Estado_Ventiladores>().Sanea(p);
     EXPECT_EQ(p.Ventilador_Desgaste, 5);
-    EXPECT_EQ(p.Molinos_Permitidos, 4);
+    EXPECT_EQ(p.Molinos_Permitidos, 0);
     EXPECT_EQ(p.Tiro_Ventiladores(), 100);
     EXPECT_EQ(p.Tiro_Maximo, 0);
     for (int k = 0; k < 10; ++k) {
