@@ -4,6 +4,7 @@
 #include "support.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
+#include "ui/pantallas/ventil/pantalla_ventil.h"
 #include "ui/ventana_principal.h"
 
 #include <QApplication>
@@ -57,6 +58,31 @@ void BM_Redibuja_Combustibles(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_Redibuja_Combustibles)->Unit(benchmark::kMicrosecond);
+
+// The fans screen with every fan and heater running, an exchanger moving its marker,
+// a fan under repair, full hoppers blinking and the leak bar at work.
+void BM_Redibuja_Ventil(benchmark::State& estado) {
+    prueba::Juego juego{1, 99};
+    Sin_Ordenes ordenes;
+    juego.Segundos(60);
+    Planta& p = juego.p;
+    p.Intercambiadores[0].Marcha = Verdadero;
+    p.Ventiladores[1].Marcha = Falso;
+    p.Ventiladores[1].Reparacion = 9000;
+    p.Soplando = Verdadero;
+    for (int h = 0; h < 16; ++h) {
+        p.Tolvas_Ceniza[static_cast<size_t>(h)].Nivel = 60.0f + 2.0f * static_cast<float>(h);
+    }
+    ui::Pantalla_Ventil pantalla{p, ordenes};
+    QImage destino(pantalla.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        p.Parpadeo = p.Parpadeo != 0 ? Falso : Verdadero;
+        pantalla.Refresca();
+        pantalla.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Redibuja_Ventil)->Unit(benchmark::kMicrosecond);
 
 // A whole 100 ms step of the game window: the tick, then the painting of everything
 // on view (boiler screen, top panel, annunciator, overview strip and trend screen).
@@ -146,6 +172,24 @@ void BM_Segundo_De_Juego_Ocioso(benchmark::State& estado) {
     estado.counters["nucleo_%"] = 100.0 * cpu / static_cast<double>(estado.iterations());
 }
 BENCHMARK(BM_Segundo_De_Juego_Ocioso)->Unit(benchmark::kMillisecond);
+// The same step with the fans screen on view.
+void BM_Tick_Ventana_Ventil(benchmark::State& estado) {
+    ui::Ventana_Principal ventana(99);
+    ventana.show();
+    Clic c;
+    c.Indice = 5;
+    ventana.Ejecuta("Op_Pantallas", c);
+    for (int k = 0; k < 600; ++k) {
+        ventana.Tick();
+    }
+    QImage destino(ventana.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        ventana.Tick();
+        ventana.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Tick_Ventana_Ventil)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

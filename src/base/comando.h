@@ -65,6 +65,12 @@ struct Comando {
     Accion_Comando Accion;
     Permiso_Comando Permiso = nullptr;   // none: always allowed
     Pregunta_Comando Pregunta = nullptr; // none: acts without a box
+    // Where the elements of an array show different help pictures; none: Ayuda for all.
+    int16_t (*Ayuda_Elemento)(int16_t indice) = nullptr;
+
+    int16_t Ayuda_De(int16_t indice) const {
+        return Ayuda_Elemento != nullptr ? Ayuda_Elemento(indice) : Ayuda;
+    }
 };
 
 enum class Resultado_Comando : uint8_t {

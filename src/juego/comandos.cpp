@@ -65,7 +65,7 @@ Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, const Coman
         return Resultado_Comando::Ignorado_En_Ayuda;
     }
     if (p.Modo_Ayuda != 0 && comando.Ayuda != Sin_Ayuda) {
-        plataforma.Muestra_Ayuda(comando.Ayuda);
+        plataforma.Muestra_Ayuda(comando.Ayuda_De(clic.Indice));
         return Resultado_Comando::Ayuda_Mostrada;
     }
     Permiso permiso = Regla(p, comando, clic);

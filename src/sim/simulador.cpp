@@ -124,7 +124,13 @@ void Lista_Controles(std::ostream& salida) {
         if (c.Elementos > 0) {
             salida << " 0.." << c.Elementos - 1;
         }
-        if (c.Ayuda >= 0) {
+        if (c.Ayuda_Elemento != nullptr) {
+            salida << " (help pictures";
+            for (int16_t i = 0; i < c.Elementos; ++i) {
+                salida << " " << c.Ayuda_De(i);
+            }
+            salida << ")";
+        } else if (c.Ayuda >= 0) {
             salida << " (help picture " << c.Ayuda << ")";
         }
         salida << "\n";

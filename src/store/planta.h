@@ -28,6 +28,7 @@
 #include "plant/comun/estado_comun.h"
 #include "plant/condensado/estado_condensado.h"
 #include "plant/desulfuradora/estado_desulfuradora.h"
+#include "plant/disparos/estado_disparos.h"
 #include "plant/escorias/estado_escorias.h"
 #include "plant/laboratorio/estado_laboratorio.h"
 #include "plant/mecheros/estado_mecheros.h"
@@ -64,6 +65,7 @@ using Partes_Planta = Almacen<
     Estado_Cuentas,
     Estado_Precios,
     Estado_Caldera,
+    Estado_Disparos,
     Estado_Mecheros,
     Estado_Combustibles,
     Estado_Molinos,

@@ -55,7 +55,11 @@ TEST_P(Mono, RandomClicksForTwoHoursKeepThePlantSound) {
     float presion_maxima = 0;
     while (ranura < 2 * 36000) {
         const int64_t paso = std::uniform_int_distribution<int64_t>(1, 40)(azar);
-        j.sim.Avanza(paso);
+        // Slot by slot: a firing the fans' loss trips at once still shows its pressure.
+        for (int64_t k = 0; k < paso; ++k) {
+            j.sim.Avanza(1);
+            presion_maxima = std::max(presion_maxima, j.p.Variables[1].Valor);
+        }
         ranura += paso;
         const Comando& c = comandos[azar() % comandos.size()];
         // Restarts and the help button would keep the monkey from playing.

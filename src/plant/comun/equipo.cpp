@@ -15,9 +15,9 @@ namespace brasalia {
 
 namespace {
 
-std::string Texto_Unidad(std::string_view texto, int i) {
+std::string Texto_Unidad(std::string_view texto, const Perfil_Equipo& perfil, int i) {
     std::string s(texto);
-    s += std::to_string(i + 1);
+    s += perfil.Nombre_Unidad != nullptr ? perfil.Nombre_Unidad(i) : std::to_string(i + 1);
     return s;
 }
 
@@ -41,6 +41,8 @@ int32_t Valor_Base(const Planta& p, Base_Tiempo base) {
         return p.Reparacion_Corta[1];
     case Base_Tiempo::Vida:
         return p.Vida_Base;
+    case Base_Tiempo::Tercio_Vida:
+        return p.Vida_Base / 3;
     }
     return p.Reparacion_Base;
 }
@@ -87,23 +89,34 @@ bool Vibra_Equipo(Planta& p, Equipo& e, float& variable) {
     return false;
 }
 
-void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
+void Averia_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
+    e.Vida = Satura32(int64_t{Nueva_Vida(p)} * std::max<int16_t>(perfil.Factor_Vida_Averia, 1));
+    e.Reparacion = Nueva_Reparacion(p, perfil.Reparacion_Averia);
+    e.Marcha = Falso;
+    Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Averia + i));
+    Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, perfil, i), false, e.Reparacion);
+}
+
+void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i, bool desgasta) {
     float* vibracion = Variable_Vibracion(p, perfil, i);
     if (e.Marcha != 0) {
         p.Coste_Consumo_Auxiliar += Coste_Por_Tick(p, perfil.Coste);
+        bool sobrecarga = false;
         if (perfil.Temperatura_Motor) {
             Temperatura_Motor(p, e);
+            sobrecarga = e.Temperatura > 75;
+            if (sobrecarga && perfil.Sobrecarga_Agota_Vida) {
+                e.Vida = -1;
+            }
         }
         if (vibracion != nullptr) {
             Vibra_Equipo(p, e, *vibracion);
         }
-        e.Vida -= 1;
-        if (e.Vida < 0 || (perfil.Temperatura_Motor && e.Temperatura > 75)) {
-            e.Vida = Nueva_Vida(p);
-            e.Reparacion = Nueva_Reparacion(p, perfil.Reparacion_Averia);
-            e.Marcha = Falso;
-            Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Averia + i));
-            Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, i), false, e.Reparacion);
+        if (desgasta) {
+            e.Vida -= 1;
+        }
+        if (e.Vida < 0 || sobrecarga) {
+            Averia_Equipo(p, e, perfil, i);
         }
         return;
     }
@@ -113,7 +126,7 @@ void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     }
     if (Cuenta_Reparacion(e)) {
         Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Reparada + i));
-        Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparada, i), true, 0);
+        Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparada, perfil, i), true, 0);
     }
 }
 
@@ -139,12 +152,13 @@ void Para_Equipo(Equipo& e) {
 void Ordena_Reparacion(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     e.Vida = Nueva_Vida(p);
     const float* vibracion = Variable_Vibracion(p, perfil, i);
-    const double a = std::max(vibracion != nullptr ? *vibracion / 50.0 : 0.0, 1.0);
+    const double a =
+        std::max(vibracion != nullptr ? static_cast<double>(*vibracion) / 50.0 : 0.0, 1.0);
     const int32_t r = Nueva_Reparacion(p, perfil.Reparacion_Orden);
     e.Reparacion = CLng(Int(r / a));
     e.Marcha = Falso;
     Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Averia + i));
-    Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, i), false, e.Reparacion);
+    Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, perfil, i), false, e.Reparacion);
 }
 
 void Equipo_Nuevo(Planta& p, Equipo& e) {

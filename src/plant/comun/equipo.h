@@ -12,12 +12,13 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <tuple>
 
 namespace brasalia {
 
-enum class Base_Tiempo : uint8_t { Reparacion, Corta_0, Corta_1, Vida };
+enum class Base_Tiempo : uint8_t { Reparacion, Corta_0, Corta_1, Vida, Tercio_Vida };
 
 // What an area names for one array of units; unit i (0-based) uses the message
 // numbers plus i and its texts followed by i + 1.
@@ -31,6 +32,12 @@ struct Perfil_Equipo {
     bool Temperatura_Motor = false;  // motor temperature modelled; fails above 75
     Base_Tiempo Reparacion_Averia = Base_Tiempo::Reparacion; // repair drawn at a failure
     Base_Tiempo Reparacion_Orden = Base_Tiempo::Reparacion;  // operator-ordered repair
+    int16_t Factor_Vida_Averia = 1; // the life drawn at a failure is this many draws long
+    // A motor above 75 sets Vida to -1 at once, so the failing tick also shows the
+    // end-of-life vibration; otherwise the overload only counts at the failure test.
+    bool Sobrecarga_Agota_Vida = false;
+    // The unit's name after the texts; none: its number i + 1.
+    std::string (*Nombre_Unidad)(int i) = nullptr;
     // Confirmation boxes; an empty stop question stops at once, an empty repair
     // question means the area offers no operator repair.
     std::string_view Titulo_Parar;
@@ -56,8 +63,12 @@ bool Cuenta_Reparacion(Equipo& e);
 // variable keeps its value. True when the variable was written.
 bool Vibra_Equipo(Planta& p, Equipo& e, float& variable);
 
-// One tick of unit i of an array.
-void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i);
+// One tick of unit i of an array. Where a wear draw picks the unit that ages, the
+// others run without losing life (desgasta false).
+void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i, bool desgasta = true);
+// The end of a running unit's life: new life and repair drawn, stopped, called in and
+// logged.
+void Averia_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i);
 
 // Operator orders; a unit under repair ignores them all.
 bool Arranca_Equipo(std::span<Equipo> unidades, int i); // sets Preferida, clears the partner's

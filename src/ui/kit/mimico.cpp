@@ -317,4 +317,64 @@ void Mimico::Filtro(const QRect& r, const QColor& estado) {
     }
 }
 
+void Mimico::Chimenea(const QRect& r) {
+    const int estrecho = r.width() / 5;
+    QPolygon forma;
+    forma << QPoint(r.left(), r.bottom()) << QPoint(r.left() + estrecho, r.top())
+          << QPoint(r.right() - estrecho, r.top()) << QPoint(r.right(), r.bottom());
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    p_.setBrush(QColor(120, 110, 104));
+    p_.drawPolygon(forma);
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(QColor(200, 60, 50));
+    for (int k = 0; k < 2; ++k) {
+        const int y = r.top() + 6 + 10 * k;
+        const int m = estrecho * (y - r.top()) / std::max(1, r.height());
+        p_.drawRect(r.left() + estrecho - m + 1, y, r.width() - 2 * (estrecho - m) - 2, 4);
+    }
+}
+
+void Mimico::Calentador_Aire(const QRect& r) {
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    p_.setBrush(colores::Chapa);
+    p_.drawRect(r);
+    const int radio = std::min(r.width(), r.height()) / 2 - 3;
+    p_.setBrush(colores::Negro);
+    p_.drawEllipse(r.center(), radio, radio);
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    for (int a = 0; a < 180; a += 30) {
+        const float g = static_cast<float>(a);
+        const QPoint d(CInt(radio * Seno_Grados(g)), CInt(radio * Coseno_Grados(g)));
+        p_.drawLine(r.center() - d, r.center() + d);
+    }
+}
+
+void Mimico::Campo_Electrofiltro(const QRect& r, const QColor& estado) {
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    p_.setBrush(colores::Negro);
+    p_.drawRect(r);
+    p_.setPen(QPen(colores::Chapa, 1));
+    for (int x = r.left() + 4; x < r.right() - 1; x += 6) {
+        p_.drawLine(x, r.top() + 3, x, r.bottom() - 3);
+    }
+    p_.setPen(QPen(estado, 1));
+    QPolygon hilo;
+    for (int y = r.top() + 3, k = 0; y <= r.bottom() - 3; y += 4, ++k) {
+        hilo << QPoint(r.center().x() + (k % 2 == 0 ? -3 : 3), y);
+    }
+    p_.drawPolyline(hilo);
+}
+
+void Mimico::Intercambiador(const QRect& r) {
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    p_.setBrush(colores::Chapa);
+    p_.drawRect(r);
+    p_.setPen(QPen(QColor(170, 120, 90), 2));
+    QPolygon serpentin;
+    for (int x = r.left() + 4, k = 0; x <= r.right() - 4; x += 6, ++k) {
+        serpentin << QPoint(x, k % 2 == 0 ? r.top() + 4 : r.bottom() - 4);
+    }
+    p_.drawPolyline(serpentin);
+}
+
 } // namespace brasalia::ui

@@ -96,6 +96,14 @@ public:
     void Molino(QPoint centro, int radio, const QColor& estado, int angulo);
     // A cartridge filter.
     void Filtro(const QRect& r, const QColor& estado);
+    // A stack narrowing upwards, with two painted bands near the top.
+    void Chimenea(const QRect& r);
+    // A rotary regenerative air heater: casing, rotor and its baskets.
+    void Calentador_Aire(const QRect& r);
+    // A precipitator field: collecting plates with the discharge wire, in `estado`.
+    void Campo_Electrofiltro(const QRect& r, const QColor& estado);
+    // A gas-gas heat exchanger: casing with its heating coil.
+    void Intercambiador(const QRect& r);
 
 private:
     QPainter& p_;

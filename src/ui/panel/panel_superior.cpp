@@ -23,6 +23,8 @@ namespace {
 
 constexpr int Ancho_Panel = 840;
 const QRect Caja_Calderin(Px(11400), Px(1590), 72, 72);
+// Under "ALARMA -OUT-", clear of the help button that its twips place would cover.
+const QRect Caja_Enfria(516, 48, 60, 13);
 
 } // namespace
 
@@ -43,6 +45,13 @@ Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor
     altavoz_->setPixmap(Dibuja_Altavoz());
     altavoz_->setGeometry(Px(8910), Px(120), 24, 24);
     altavoz_->hide();
+
+    enfria_ = new QLabel(QStringLiteral("ENFRIA"), this);
+    enfria_->setObjectName(QStringLiteral("L_Enfria"));
+    enfria_->setFont(Letra_Pequena(6.75));
+    enfria_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0);"));
+    enfria_->setGeometry(Caja_Enfria);
+    enfria_->hide();
 
     luz_ = new Boton_Panel(ejecutor, "C_Luz", Boton_Panel::Disparo::Al_Pulsar, this);
     luz_->setToolTip(QStringLiteral("VER TODAS LAS ALARMAS"));
@@ -87,6 +96,7 @@ void Panel_Superior::Refresca() {
     ayuda_->Pon_Fondo(p.C_Ayuda_En_Rojo != 0 ? QColor(255, 0, 0)
                                              : palette().color(QPalette::Button));
     altavoz_->setVisible(p.PSonidoAl_Visible != 0);
+    enfria_->setVisible(p.Enfriando_Caldera != 0 && p.Parpadeo != 0);
     anunciador_->Refresca_Letreros(p);
     pantallas_->Marca(p.Pantalla_Actual);
     // Only the places with live drawing are painted again; the controls around them

@@ -55,6 +55,7 @@ private:
     Boton_Panel* telefono_;
     Boton_Panel* rota_;
     QLabel* altavoz_;
+    QLabel* enfria_; // "ENFRIA" while the boiler cools for its shutdown maintenance
     Mini_Pantalla* mini_;
     int imagen_telefono_ = -1;
     int imagen_rota_ = -1;

@@ -6,6 +6,7 @@
 #include "ui/pantallas/gastos/pantalla_gastos.h"
 #include "ui/pantallas/pantalla_pendiente.h"
 #include "ui/pantallas/registros/pantalla_registro.h"
+#include "ui/pantallas/ventil/pantalla_ventil.h"
 
 #include <array>
 
@@ -26,7 +27,7 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     nullptr,                     // 2 F_Vapor
     nullptr,                     // 3 F_Refr
     nullptr,                     // 4 F_Alterna
-    nullptr,                     // 5 F_Ventil
+    Crea<Pantalla_Ventil>,       // 5 F_Ventil
     nullptr,                     // 6 F_Desulfuradora
     nullptr,                     // 7 F_Electr
     nullptr,                     // 8 F_Carboneo

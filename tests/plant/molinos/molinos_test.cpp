@@ -23,8 +23,9 @@ struct Molinos : ::testing::Test {
     Planta& p = j.p;
 
     void SetUp() override {
-        // Ready to fire: the boiler is not tripped.
+        // Ready to fire: the boiler is not tripped and a primary-air fan runs.
         Quita_Alarma(p, 36);
+        p.Ventiladores[4].Marcha = Verdadero;
     }
 
     Molino& Arranca(int i, float nivel) {
@@ -308,7 +309,7 @@ TEST_F(Molinos, VibrationNearTheEndOfLifeRaisesAlarm74OnlyWhileRunning) {
 }
 
 TEST_F(Molinos, BeyondTheAllowedMillsOneRandomRunningMillStops) {
-    Cuenta_Alarma(p, 92); // a primary-air fan stopped: two mills allowed
+    p.Molinos_Permitidos = 2; // a primary-air fan stopped: two mills allowed
     Arranca(0, 27);
     Arranca(1, 27);
     ASSERT_EQ(j.Pulsa("C_Molino", 3), Resultado_Comando::Ejecutado);
@@ -318,7 +319,7 @@ TEST_F(Molinos, BeyondTheAllowedMillsOneRandomRunningMillStops) {
     Simula_Molinos(p);
     EXPECT_EQ(En_Marcha(), 2);
 
-    Quita_Alarma(p, 92);
+    p.Molinos_Permitidos = 4;
     for (Molino& m : p.Molinos) {
         m.Marcha = Verdadero;
     }
@@ -328,7 +329,7 @@ TEST_F(Molinos, BeyondTheAllowedMillsOneRandomRunningMillStops) {
 
 TEST_F(Molinos, MillsThatFailInTheTickAreNotHuntedForever) {
     // Three counted as running, all gone to repair on the way: nothing left to stop.
-    Cuenta_Alarma(p, 92);
+    p.Molinos_Permitidos = 2;
     for (int i = 0; i < 3; ++i) {
         Arranca(i, 27).Vida = 0;
     }

@@ -1,6 +1,7 @@
 #include "ui/pantallas/combustibles/fondo_combustibles.h"
 
 #include "ui/kit/mimico.h"
+#include "ui/kit/tiro_caldera.h"
 #include "ui/pantallas/combustibles/disposicion_combustibles.h"
 
 namespace brasalia::ui {
@@ -85,11 +86,7 @@ void Dibuja_Derecha(Mimico& m) {
     // Boiler-leak bar: black scale lines every 5 pixels on a light plate.
     const QRect fugas = S("Fugas").Caja();
     m.Texto(fugas.topLeft() + QPoint(-14, -12), "FUGAS", colores::Chapa_Clara);
-    p.fillRect(fugas, QColor(200, 200, 200));
-    p.setPen(QPen(colores::Negro, 1));
-    for (int y = fugas.bottom(); y >= fugas.top(); y -= 5) {
-        p.drawLine(fugas.left(), y, fugas.right(), y);
-    }
+    Dibuja_Escala_Fugas(m, fugas);
     m.Texto(S("Titulo_Gasoil").Punto(), "GASOIL", colores::Blanco);
     const QRect tanque = S("Tanque_Gasoil").Caja();
     m.Tanque(tanque.adjusted(-2, -4, 2, 2));

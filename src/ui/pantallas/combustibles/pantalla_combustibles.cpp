@@ -6,6 +6,8 @@
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
+#include "ui/kit/rotulos.h"
+#include "ui/kit/tiro_caldera.h"
 #include "ui/pantallas/combustibles/disposicion_combustibles.h"
 #include "ui/pantallas/combustibles/fondo_combustibles.h"
 
@@ -23,20 +25,6 @@ namespace {
 using combustibles::S;
 
 constexpr std::string_view Pantalla_Nombre = "F_Combustibles";
-
-QString Num(double v, const char* patron) {
-    return QString::fromStdString(Formato(v, patron));
-}
-
-// Seconds left of a countdown in ticks, as the mimics print them.
-QString Segundos(const Planta& p, double ticks) {
-    return QString::number(static_cast<long long>(Int(ticks / p.Pasos_Por_Segundo))) + " ''";
-}
-
-// A unit under repair: its seconds left on the visible half of the blink, the word on the other.
-QString Alterna(const Planta& p, double ticks, const char* palabra) {
-    return p.Parpadeo != 0 ? Segundos(p, ticks) : QString::fromUtf8(palabra);
-}
 
 // Seconds of cleaning a filter has left, in ticks of the plant.
 double Limpieza_Restante(const Planta& p, const Filtro& f) {
@@ -347,10 +335,9 @@ void Pantalla_Combustibles::Dibuja_Panel_Mechero(Mimico& m) {
 
 void Pantalla_Combustibles::Dibuja_Tiro(Mimico& m) {
     const Planta& p = planta_;
-    m.Texto(S("Tiro").Punto(), QString::number(p.Tiro_Ventiladores()) + " %", colores::Cian);
-    const int desvio = std::clamp<int>(CInt(p.Tiro_Ventiladores() - p.Tiro_Demandado()), -10, 10);
-    const QPoint centro = S("Desvio_Tiro").Punto();
-    m.Pintor().fillRect(centro.x() + 2 * desvio - 1, centro.y() - 4, 3, 9, colores::Rojo);
+    ui::Dibuja_Tiro(m, p, S("Tiro").Punto(), S("Desvio_Tiro").Punto());
+    Dibuja_Fugas(m, p, S("Fugas").Caja(), azar_);
+    Dibuja_Soplando(m, p, S("Soplando").Punto());
 }
 
 void Pantalla_Combustibles::Dibuja_Gasoil(Mimico& m) {

@@ -1,0 +1,200 @@
+#include "ui/pantallas/ventil/pantalla_ventil.h"
+
+#include "base/numerico.h"
+#include "store/planta.h"
+#include "ui/kit/boton_equipo.h"
+#include "ui/kit/mimico.h"
+#include "ui/kit/rotulos.h"
+#include "ui/kit/tiro_caldera.h"
+#include "ui/pantallas/ventil/disposicion_ventil.h"
+#include "ui/pantallas/ventil/fondo_ventil.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <array>
+
+namespace brasalia::ui {
+
+namespace {
+
+using ventil::S;
+
+constexpr std::string_view Pantalla_Nombre = "F_Ventil";
+
+QColor Estado(const Planta& p, bool marcha) {
+    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
+}
+
+// A hopper's box by its level: green above 50, magenta above 80, red above 90.
+std::optional<QColor> Color_Tolva(float nivel) {
+    if (nivel > 90) {
+        return colores::Rojo;
+    }
+    if (nivel > 80) {
+        return colores::Magenta;
+    }
+    if (nivel > 50) {
+        return colores::Verde;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Pantalla_Ventil::Pantalla_Ventil(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
+    : Pantalla(planta, ejecutor, padre), fondo_(Dibuja_Fondo_Ventil()), lienzo_(fondo_) {
+    setFixedSize(ventil::Ancho, ventil::Alto);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Crea_Botones();
+    Refresca();
+}
+
+Boton_Equipo* Pantalla_Ventil::Crea_Boton(std::string_view nombre, int indice, const QRect& caja,
+                                          const QString& texto, const QString& consejo) {
+    // Qualified by the screen: C_Tiro is on the boiler screen too.
+    const std::string completo = std::string(Pantalla_Nombre) + "." + std::string(nombre);
+    auto* b =
+        new Boton_Equipo(ejecutor_, completo, static_cast<int16_t>(indice), texto, consejo, this);
+    b->setGeometry(caja);
+    botones_.push_back(b);
+    return b;
+}
+
+void Pantalla_Ventil::Crea_Botones() {
+    static constexpr std::array<const char*, 6> Textos = {"F1", "F2", "I1", "I2", "P1", "P2"};
+    static constexpr std::array<const char*, 6> Consejos = {"V.T. FORZADO 1",  "V.T. FORZADO 2 ",
+                                                            "V.T. INDUCIDO 1", "V.T. INDUCIDO 2 ",
+                                                            "V.A. PRIMARIO 1", "V.A. PRIMARIO 2"};
+    for (int i = 0; i < 6; ++i) {
+        const ventil::Lugar_Ventilador l = ventil::Lugar(i);
+        const auto u = static_cast<size_t>(i);
+        Crea_Boton("C_Ventilador", i, l.boton.Caja(l.n), Textos[u], Consejos[u]);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const QString n = QString::number(k + 1);
+        Crea_Boton("C_CA_SECUNDARIO", k, S("C_CA_SECUNDARIO").Caja(k), "C" + n,
+                   "C. A. SECUNDARIO " + n);
+    }
+    Crea_Boton("C_Tiro", 0, S("C_Tiro").Caja(), "+/-", "REGULACION TIRO");
+}
+
+Boton_Equipo* Pantalla_Ventil::Boton(std::string_view nombre, int indice) const {
+    for (Boton_Equipo* b : botones_) {
+        const std::string_view completo = b->Nombre();
+        if (completo.substr(completo.find('.') + 1) == nombre && b->Indice() == indice) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+void Pantalla_Ventil::Colorea_Botones() {
+    const Planta& p = planta_;
+    for (int i = 0; i < 6; ++i) {
+        Boton("C_Ventilador", i)->Pon_Marcha(p, p.Ventiladores[static_cast<size_t>(i)].Marcha != 0);
+    }
+    for (int k = 0; k < 2; ++k) {
+        Boton("C_CA_SECUNDARIO", k)
+            ->Pon_Marcha(p, p.Calentadores_Aire[static_cast<size_t>(k)].Marcha != 0);
+    }
+    Boton("C_Tiro")->Pon_Regulador(p, p.Ctr_Tiro.Automatico, p.Ctr_Tiro.Averiado);
+}
+
+void Pantalla_Ventil::Refresca() {
+    lienzo_ = fondo_;
+    {
+        QPainter pintor(&lienzo_);
+        pintor.setFont(Letra_Mimico(9));
+        Mimico m(pintor);
+        Dibuja_Caldera(m);
+        Dibuja_Calentadores(m);
+        Dibuja_Electrofiltro(m);
+        Dibuja_Ventiladores(m);
+        Dibuja_Emisiones(m);
+    }
+    Colorea_Botones();
+    update();
+}
+
+void Pantalla_Ventil::paintEvent(QPaintEvent* evento) {
+    QPainter pintor(this);
+    pintor.drawImage(evento->rect(), lienzo_, evento->rect());
+}
+
+void Pantalla_Ventil::Dibuja_Caldera(Mimico& m) {
+    const Planta& p = planta_;
+    m.Nivel(S("Nivel_Calderin").Caja(), p.Variables[0].Valor, colores::Azul_Claro);
+    Dibuja_Tiro(m, p, S("Tiro").Punto(), S("Desvio_Tiro").Punto());
+    Dibuja_Fugas(m, p, S("Fugas").Caja(), azar_);
+    Dibuja_Soplando(m, p, S("Soplando").Punto());
+}
+
+void Pantalla_Ventil::Dibuja_Ventiladores(Mimico& m) {
+    const Planta& p = planta_;
+    for (int i = 0; i < 6; ++i) {
+        const Equipo& e = p.Ventiladores[static_cast<size_t>(i)];
+        const ventil::Lugar_Ventilador l = ventil::Lugar(i);
+        m.Ventilador(l.simbolo.Punto(l.n), l.simbolo.Ancho, Estado(p, e.Marcha != 0), 0);
+        m.Aguja(l.aguja.Punto(l.n), e.Vibracion);
+        const QPoint texto = l.texto.Punto(l.n);
+        if (e.Reparacion > 0) {
+            m.Texto(texto, Alterna(p, e.Reparacion, "Avería"), colores::Amarillo);
+        } else if (e.Marcha != 0) {
+            m.Texto(texto, Num(e.Temperatura, "0.0") + " º",
+                    e.Temperatura >= 65 ? colores::Rojo : colores::Amarillo);
+        }
+    }
+}
+
+void Pantalla_Ventil::Dibuja_Calentadores(Mimico& m) {
+    const Planta& p = planta_;
+    for (int k = 0; k < 2; ++k) {
+        const Equipo& e = p.Calentadores_Aire[static_cast<size_t>(k)];
+        if (e.Marcha != 0) {
+            m.Pintor().fillRect(S("Marca_Calentador").Caja(k), Estado(p, true));
+        }
+        if (e.Reparacion > 0) {
+            m.Texto(S("Texto_Calentador").Punto(k), Alterna(p, e.Reparacion, "Avería"),
+                    colores::Amarillo);
+        }
+    }
+    // The exchanger's marker steps along it once a second, teal or orange by the slow blink.
+    if (p.Intercambiadores[0].Marcha != 0 || p.Intercambiadores[1].Marcha != 0) {
+        const int lugar =
+            std::clamp<int>(p.Cuenta_Parpadeo_Lento, 0, ventil::Marcas_Intercambiador - 1);
+        m.Pintor().fillRect(S("Marca_Intercambiador").Caja(lugar),
+                            p.Parpadeo_Lento != 0 ? QColor(0, 192, 192) : QColor(255, 128, 0));
+    }
+}
+
+void Pantalla_Ventil::Dibuja_Electrofiltro(Mimico& m) {
+    const Planta& p = planta_;
+    for (int k = 0; k < 8; ++k) {
+        const Campo& c = p.Campos[static_cast<size_t>(k)];
+        const QColor estado = c.Reparacion > 0 ? colores::Rojo
+                              : c.Marcha != 0  ? colores::Amarillo
+                                               : colores::Chapa;
+        m.Campo_Electrofiltro(S("Campo").Caja(k % 4).translated(0, k / 4 * ventil::Paso_Fila_Campo),
+                              estado);
+    }
+    if (p.Parpadeo == 0) {
+        return;
+    }
+    for (int h = 0; h < 16; ++h) {
+        if (const auto color = Color_Tolva(p.Tolvas_Ceniza[static_cast<size_t>(h)].Nivel)) {
+            const QRect tolva =
+                S("Tolva_Ceniza").Caja(h % 4).translated(0, h / 4 * ventil::Paso_Fila_Tolva);
+            m.Pintor().fillRect(tolva.adjusted(5, 2, -5, -5), *color);
+        }
+    }
+}
+
+void Pantalla_Ventil::Dibuja_Emisiones(Mimico& m) {
+    const Planta& p = planta_;
+    m.Texto(S("Polvo").Punto(), Num(p.Polvo_Residual, "0.00"), colores::Cian);
+    m.Texto(S("Potencia_Maxima").Punto(), Num(p.Potencia_Maxima, "0") + " MW Max", colores::Blanco);
+    m.Texto(S("SO2").Punto(), Num(p.SO2_Salida, "0"), colores::Rojo);
+}
+
+} // namespace brasalia::ui
