@@ -2,8 +2,10 @@
 
 #include "base/nombres.h"
 #include "ui/panel/botones_pantallas.h"
+#include "ui/pantallas/aguas/pantalla_aguas.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/pantalla_pendiente.h"
+#include "ui/pantallas/vapor/pantalla_vapor.h"
 
 #include <array>
 
@@ -20,8 +22,8 @@ template <class T> Pantalla* Crea(const Planta& p, Ejecutor_Comandos& e, QWidget
 // nullptr: not built yet.
 constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     Crea<Pantalla_Combustibles>, // 0 F_Combustibles
-    nullptr,                     // 1 F_Aguas
-    nullptr,                     // 2 F_Vapor
+    Crea<Pantalla_Aguas>,        // 1 F_Aguas
+    Crea<Pantalla_Vapor>,        // 2 F_Vapor
     nullptr,                     // 3 F_Refr
     nullptr,                     // 4 F_Alterna
     nullptr,                     // 5 F_Ventil
