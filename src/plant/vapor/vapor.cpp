@@ -201,8 +201,9 @@ void Vapor_Turbina(Planta& p, float s, Extracciones& x) {
         p.Cuenta_AP -= 1;
         if (p.Cuenta_AP == 0) {
             Recibe_Llamada(p, Mensaje_AP_Listo);
-            p.Cuenta_MP = Satura16(int64_t{p.Pasos_Por_Segundo} * 240);
         }
+        // Held full while the HP body warms: the MP wait only starts after it.
+        p.Cuenta_MP = Satura16(int64_t{p.Pasos_Por_Segundo} * 240);
     } else {
         p.C_Eyect_VAP_Visible = {Verdadero, Verdadero};
     }

@@ -288,8 +288,13 @@ TEST_F(Vapor, TheTurbineStartsUpThroughItsCountdowns) {
     EXPECT_EQ(p.Cuenta_AP, 1199);
     EXPECT_EQ(p.C_Eyect_VAP_Visible[0], Falso);
     EXPECT_EQ(j.Pulsa("C_Eyect_VAP", 0), Resultado_Comando::Rehusado);
+    // While the HP body warms the MP wait is held full: no MP steam yet.
+    EXPECT_EQ(p.Cuenta_MP, 2400);
+    j.Segundos(1);
+    EXPECT_EQ(p.C_Vap_MP_Visible, Falso);
+    EXPECT_EQ(j.Pulsa("C_Vap_MP"), Resultado_Comando::Rehusado);
 
-    j.Segundos(119.8);
+    j.Segundos(118.8);
     EXPECT_EQ(p.Cuenta_AP, 1);
     EXPECT_FALSE(En_Cola(p, 107));
     j.Segundos(0.1);
