@@ -3,8 +3,10 @@
 
 #include "support.h"
 #include "ui/kit/ejecutor_comandos.h"
+#include "ui/pantallas/aguas/pantalla_aguas.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/ventil/pantalla_ventil.h"
+#include "ui/pantallas/vapor/pantalla_vapor.h"
 #include "ui/ventana_principal.h"
 
 #include <QApplication>
@@ -179,6 +181,34 @@ void BM_Tick_Ventana_Ventil(benchmark::State& estado) {
     Clic c;
     c.Indice = 5;
     ventana.Ejecuta("Op_Pantallas", c);
+// The water and steam screens of a plant ready to couple, a minute on, with the
+// turbine's steam taken off so the bypasses and countdowns are drawn too.
+template <class Vista> void BM_Refresca_Agua_Vapor(benchmark::State& estado) {
+    prueba::Juego juego{1, 99};
+    juego.Segundos(60);
+    juego.p.Vapor_MP = Falso;
+    juego.p.Cuenta_AP = 600;
+    Sin_Ordenes ordenes;
+    Vista pantalla{juego.p, ordenes};
+    QImage destino(pantalla.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        juego.p.Parpadeo = juego.p.Parpadeo != 0 ? Falso : Verdadero;
+        pantalla.Refresca();
+        pantalla.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Refresca_Agua_Vapor<ui::Pantalla_Aguas>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Refresca_Agua_Vapor<ui::Pantalla_Vapor>)->Unit(benchmark::kMicrosecond);
+
+// A whole window step, ready to couple, with screen 1 or 2 on view.
+void BM_Tick_Ventana_Pantalla(benchmark::State& estado) {
+    ui::Ventana_Principal ventana(99);
+    ventana.show();
+    ventana.Ejecuta("Empezar_1", Clic{});
+    Clic pantalla;
+    pantalla.Indice = static_cast<int16_t>(estado.range(0));
+    ventana.Ejecuta("Op_Pantallas", pantalla);
     for (int k = 0; k < 600; ++k) {
         ventana.Tick();
     }
@@ -190,6 +220,7 @@ void BM_Tick_Ventana_Ventil(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_Tick_Ventana_Ventil)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick_Ventana_Pantalla)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

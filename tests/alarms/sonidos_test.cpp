@@ -127,8 +127,9 @@ TEST(Sonidos, CalledPartyAnswersAfterTheDrawnRings) {
     EXPECT_EQ(j.p.Mensaje_Actual, 51);
     EXPECT_EQ(j.p.Respuesta_Pendiente, Verdadero);
     EXPECT_EQ(j.p.Solicitud_Pendiente, 4);
-    EXPECT_GE(j.p.Espera_Respuesta, 30);
-    EXPECT_LE(j.p.Espera_Respuesta, 58);
+    // Drawn as 30..58 ticks, and the same timer step has already counted one down.
+    EXPECT_GE(j.p.Espera_Respuesta, 29);
+    EXPECT_LE(j.p.Espera_Respuesta, 57);
     EXPECT_EQ(j.p.Aviso_Respuesta, Verdadero);
 }
 

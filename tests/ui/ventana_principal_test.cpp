@@ -173,8 +173,11 @@ TEST_F(Ventana, LaVentanaTieneTamanoFijoYSuDisposicion) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Brasalia"));
     EXPECT_EQ(w.centralWidget()->size(), QSize(840, 201 + 437));
     EXPECT_EQ(w.Curvas().geometry(), QRect(0, 0, 299, 431));
-    EXPECT_EQ(w.Pantalla_Numero(0).pos(), QPoint(299, 0));
-    EXPECT_EQ(w.Pantalla_Numero(1).geometry(), QRect(299, 0, 526, 437));
+    // Every screen sits right of the trend screen, within its 526 x 437 window.
+    for (int n = 0; n < Numero_Pantallas; ++n) {
+        EXPECT_EQ(w.Pantalla_Numero(n).pos(), QPoint(299, 0)) << n;
+        EXPECT_TRUE(QRect(299, 0, 526, 437).contains(w.Pantalla_Numero(n).geometry())) << n;
+    }
     EXPECT_EQ(w.Panel().Alarmas().geometry(), QRect(8, 8, 505, 121));
     // A picture of the whole window, when asked for.
     const QByteArray destino = qgetenv("BRASALIA_CAPTURA");

@@ -53,10 +53,9 @@ constexpr Perfil_Filtro Perfil_Filtro_Fuel{
     .Mensaje_Limpio = 71,
 };
 
-// HP steam to the heater: Vapor_AP with Cuenta_AP run out. Until the steam area sets
-// them at the start, as a new game leaves them: admitted only in a game started to couple.
+// HP steam reaches the heater once it is admitted and the HP body has warmed.
 bool Vapor_Al_Calentador(const Planta& p) {
-    return p.Modo_Inicio == 1;
+    return p.Vapor_AP != 0 && p.Cuenta_AP < 1;
 }
 
 float& Variable(Planta& p, int n) {

@@ -375,6 +375,81 @@ void Mimico::Intercambiador(const QRect& r) {
         serpentin << QPoint(x, k % 2 == 0 ? r.top() + 4 : r.bottom() - 4);
     }
     p_.drawPolyline(serpentin);
+void Mimico::Calentador(const QRect& interior) {
+    const QRect casco = interior.adjusted(-3, -6, 3, 6);
+    p_.setPen(QPen(colores::Chapa_Clara, 2));
+    p_.setBrush(colores::Negro);
+    p_.drawRoundedRect(casco, casco.width() / 2.0, 6);
+    // The U-tubes show through the water as thin lines.
+    p_.setPen(QPen(colores::Chapa, 1));
+    const int x1 = interior.left() + interior.width() / 3;
+    const int x2 = interior.right() - interior.width() / 3;
+    p_.drawLine(x1, interior.top() + 2, x1, interior.bottom() - 4);
+    p_.drawLine(x2, interior.top() + 2, x2, interior.bottom() - 4);
+    p_.drawArc(QRect(x1, interior.bottom() - 8, x2 - x1, 8), 180 * 16, 180 * 16);
+}
+
+void Mimico::Deposito(const QRect& interior) {
+    const QRect casco = interior.adjusted(-3, -3, 3, 3);
+    p_.setPen(QPen(colores::Chapa_Clara, 2));
+    p_.setBrush(colores::Negro);
+    p_.drawRoundedRect(casco, casco.height() / 2.0, casco.height() / 2.0);
+}
+
+void Mimico::Eyector(QPoint centro, const QColor& estado) {
+    QPolygon tobera;
+    tobera << QPoint(centro.x() - 10, centro.y() - 5) << QPoint(centro.x(), centro.y() - 2)
+           << QPoint(centro.x() + 10, centro.y() - 5) << QPoint(centro.x() + 10, centro.y() + 5)
+           << QPoint(centro.x(), centro.y() + 2) << QPoint(centro.x() - 10, centro.y() + 5);
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    p_.setBrush(estado);
+    p_.drawPolygon(tobera);
+}
+
+void Mimico::Turbina(const QRect& r, int entrada) {
+    const int margen = std::max(0, (r.height() - entrada) / 2);
+    QPolygon casco;
+    casco << QPoint(r.left(), r.top() + margen) << QPoint(r.right(), r.top())
+          << QPoint(r.right(), r.bottom()) << QPoint(r.left(), r.bottom() - margen);
+    p_.setPen(QPen(colores::Chapa_Clara, 2));
+    p_.setBrush(colores::Chapa);
+    p_.drawPolygon(casco);
+    // Blade rows.
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    for (int x = r.left() + 6; x < r.right() - 2; x += 7) {
+        const int m = margen * (r.right() - x) / std::max(1, r.width());
+        p_.drawLine(x, r.top() + m + 3, x, r.bottom() - m - 3);
+    }
+}
+
+void Mimico::Alternador(const QRect& r, const QColor& estado) {
+    p_.setPen(QPen(colores::Chapa_Clara, 2));
+    p_.setBrush(colores::Chapa);
+    p_.drawRoundedRect(r, 6, 6);
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(estado);
+    p_.drawEllipse(r.center(), r.height() / 4, r.height() / 4);
+}
+
+void Mimico::Flecha(QPoint desde, QPoint hasta, const QColor& color, bool vertical_primero,
+                    int grosor) {
+    const QPoint codo =
+        vertical_primero ? QPoint(desde.x(), hasta.y()) : QPoint(hasta.x(), desde.y());
+    p_.setPen(QPen(color, grosor, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p_.setBrush(Qt::NoBrush);
+    const QPoint camino[] = {desde, codo, hasta};
+    p_.drawPolyline(camino, 3);
+    // The head points along the last leg.
+    const int dx = hasta.x() == codo.x() ? 0 : (hasta.x() > codo.x() ? 1 : -1);
+    const int dy = hasta.y() == codo.y() ? 0 : (hasta.y() > codo.y() ? 1 : -1);
+    const int sx = dy != 0 ? 1 : 0;
+    const int sy = dx != 0 ? 1 : 0;
+    QPolygon punta;
+    punta << hasta << QPoint(hasta.x() - 5 * dx + 4 * sx, hasta.y() - 5 * dy + 4 * sy)
+          << QPoint(hasta.x() - 5 * dx - 4 * sx, hasta.y() - 5 * dy - 4 * sy);
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(color);
+    p_.drawPolygon(punta);
 }
 
 } // namespace brasalia::ui

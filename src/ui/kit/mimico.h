@@ -104,6 +104,20 @@ public:
     void Campo_Electrofiltro(const QRect& r, const QColor& estado);
     // A gas-gas heat exchanger: casing with its heating coil.
     void Intercambiador(const QRect& r);
+    // A feedwater heater: an upright shell with its tube bundle, drawn around the
+    // interior where its level bar stands.
+    void Calentador(const QRect& interior);
+    // A horizontal pressure vessel (deaerator, drum) around its interior.
+    void Deposito(const QRect& interior);
+    // A steam ejector: nozzle and diffuser along a horizontal axis.
+    void Eyector(QPoint centro, const QColor& estado);
+    // A turbine body: a casing that widens from the steam inlet on the left.
+    void Turbina(const QRect& r, int entrada);
+    // The generator: a stator block with its shaft end.
+    void Alternador(const QRect& r, const QColor& estado);
+    // A flow arrow from a to b with one bend: across then down, or down first.
+    void Flecha(QPoint desde, QPoint hasta, const QColor& color, bool vertical_primero = false,
+                int grosor = 2);
 
 private:
     QPainter& p_;

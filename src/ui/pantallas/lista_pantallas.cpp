@@ -2,10 +2,12 @@
 
 #include "base/nombres.h"
 #include "ui/panel/botones_pantallas.h"
+#include "ui/pantallas/aguas/pantalla_aguas.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/gastos/pantalla_gastos.h"
 #include "ui/pantallas/pantalla_pendiente.h"
 #include "ui/pantallas/registros/pantalla_registro.h"
+#include "ui/pantallas/vapor/pantalla_vapor.h"
 #include "ui/pantallas/ventil/pantalla_ventil.h"
 
 #include <array>
@@ -23,8 +25,8 @@ template <class T> Pantalla* Crea(const Planta& p, Ejecutor_Comandos& e, QWidget
 // nullptr: not built yet.
 constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     Crea<Pantalla_Combustibles>, // 0 F_Combustibles
-    nullptr,                     // 1 F_Aguas
-    nullptr,                     // 2 F_Vapor
+    Crea<Pantalla_Aguas>,        // 1 F_Aguas
+    Crea<Pantalla_Vapor>,        // 2 F_Vapor
     nullptr,                     // 3 F_Refr
     nullptr,                     // 4 F_Alterna
     Crea<Pantalla_Ventil>,       // 5 F_Ventil

@@ -1,0 +1,28 @@
+#include "ui/kit/textos_mimico.h"
+
+#include "base/numerico.h"
+#include "store/planta.h"
+#include "ui/kit/mimico.h"
+
+#include <algorithm>
+
+namespace brasalia::ui {
+
+QString Numero(double valor, const char* patron) {
+    return QString::fromStdString(Formato(valor, patron));
+}
+
+QString Segundos(const Planta& p, double ticks) {
+    const double pps = std::max<int>(1, p.Pasos_Por_Segundo);
+    return QString::number(static_cast<long long>(Int(ticks / pps))) + " ''";
+}
+
+QString Alterna(const Planta& p, double ticks, const char* palabra) {
+    return p.Parpadeo != 0 ? Segundos(p, ticks) : QString::fromUtf8(palabra);
+}
+
+QColor Color_Banda(double valor, double a, double b, const QColor& normal) {
+    return valor > a && valor < b ? normal : colores::Rojo;
+}
+
+} // namespace brasalia::ui
