@@ -25,6 +25,7 @@
 #include "plant/comun/kit.h"
 #include "plant/mecheros/mecheros.h"
 #include "plant/molinos/molinos.h"
+#include "plant/refrigeracion/refrigeracion.h"
 #include "sim/plataforma_guion.h"
 #include "sim/simulador.h"
 #include "store/planta.h"

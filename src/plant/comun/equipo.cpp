@@ -87,7 +87,7 @@ bool Vibra_Equipo(Planta& p, Equipo& e, float& variable) {
     return false;
 }
 
-void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
+void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i, bool averia) {
     float* vibracion = Variable_Vibracion(p, perfil, i);
     if (e.Marcha != 0) {
         p.Coste_Consumo_Auxiliar += Coste_Por_Tick(p, perfil.Coste);
@@ -98,7 +98,7 @@ void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
             Vibra_Equipo(p, e, *vibracion);
         }
         e.Vida -= 1;
-        if (e.Vida < 0 || (perfil.Temperatura_Motor && e.Temperatura > 75)) {
+        if (averia || e.Vida < 0 || (perfil.Temperatura_Motor && e.Temperatura > 75)) {
             e.Vida = Nueva_Vida(p);
             e.Reparacion = Nueva_Reparacion(p, perfil.Reparacion_Averia);
             e.Marcha = Falso;
@@ -139,7 +139,8 @@ void Para_Equipo(Equipo& e) {
 void Ordena_Reparacion(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     e.Vida = Nueva_Vida(p);
     const float* vibracion = Variable_Vibracion(p, perfil, i);
-    const double a = std::max(vibracion != nullptr ? *vibracion / 50.0 : 0.0, 1.0);
+    const double a =
+        std::max(vibracion != nullptr ? static_cast<double>(*vibracion) / 50.0 : 0.0, 1.0);
     const int32_t r = Nueva_Reparacion(p, perfil.Reparacion_Orden);
     e.Reparacion = CLng(Int(r / a));
     e.Marcha = Falso;

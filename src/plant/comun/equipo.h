@@ -56,8 +56,9 @@ bool Cuenta_Reparacion(Equipo& e);
 // variable keeps its value. True when the variable was written.
 bool Vibra_Equipo(Planta& p, Equipo& e, float& variable);
 
-// One tick of unit i of an array.
-void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i);
+// One tick of unit i of an array. `averia` is a further cause the area has for a
+// running unit to fail this tick (a tank run dry), besides its life and temperature.
+void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i, bool averia = false);
 
 // Operator orders; a unit under repair ignores them all.
 bool Arranca_Equipo(std::span<Equipo> unidades, int i); // sets Preferida, clears the partner's
