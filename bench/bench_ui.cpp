@@ -4,6 +4,7 @@
 #include "support.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
+#include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
 #include "ui/ventana_principal.h"
 
 #include <QApplication>
@@ -72,6 +73,44 @@ void BM_Tick_Ventana_Completa(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_Tick_Ventana_Completa)->Unit(benchmark::kMicrosecond);
+
+// The cooling screen of a plant ready to couple, ten minutes on, with filters washing
+// and a pump under repair.
+void BM_Refresca_Refrigeracion(benchmark::State& estado) {
+    prueba::Juego juego{1, 99};
+    juego.Segundos(600);
+    juego.p.Bombas_Circulacion[1].Reparacion = 3000;
+    Sin_Ordenes ordenes;
+    ui::Pantalla_Refrigeracion pantalla{juego.p, ordenes};
+    QImage destino(pantalla.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        juego.p.Parpadeo = juego.p.Parpadeo != 0 ? Falso : Verdadero;
+        pantalla.Refresca();
+        pantalla.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Refresca_Refrigeracion)->Unit(benchmark::kMicrosecond);
+
+// A whole window step with the cooling screen on view, in a game started to couple.
+void BM_Tick_Ventana_Refrigeracion(benchmark::State& estado) {
+    ui::Ventana_Principal ventana(99);
+    ventana.show();
+    ventana.Ejecuta("Empezar_1", Clic{});
+    Clic pantalla;
+    pantalla.Indice = 3;
+    ventana.Ejecuta("Op_Pantallas", pantalla);
+    for (int k = 0; k < 600; ++k) {
+        ventana.Tick();
+    }
+    QImage destino(ventana.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        ventana.Tick();
+        ventana.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Tick_Ventana_Refrigeracion)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -92,6 +92,10 @@ public:
     void Molino(QPoint centro, int radio, const QColor& estado, int angulo);
     // A cartridge filter.
     void Filtro(const QRect& r, const QColor& estado);
+    // The turning impeller of a running pump: two vanes across its eye at `angulo`.
+    void Rodete(QPoint centro, int radio, int angulo, const QColor& color = colores::Negro);
+    // A travelling screen seen end on: a drum of mesh whose marks turn by `angulo`.
+    void Rejilla(QPoint centro, int radio, const QColor& estado, int angulo);
 
 private:
     QPainter& p_;

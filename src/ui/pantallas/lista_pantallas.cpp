@@ -4,6 +4,7 @@
 #include "ui/panel/botones_pantallas.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/pantalla_pendiente.h"
+#include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
 
 #include <array>
 
@@ -19,20 +20,20 @@ template <class T> Pantalla* Crea(const Planta& p, Ejecutor_Comandos& e, QWidget
 
 // nullptr: not built yet.
 constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
-    Crea<Pantalla_Combustibles>, // 0 F_Combustibles
-    nullptr,                     // 1 F_Aguas
-    nullptr,                     // 2 F_Vapor
-    nullptr,                     // 3 F_Refr
-    nullptr,                     // 4 F_Alterna
-    nullptr,                     // 5 F_Ventil
-    nullptr,                     // 6 F_Desulfuradora
-    nullptr,                     // 7 F_Electr
-    nullptr,                     // 8 F_Carboneo
-    nullptr,                     // 9 F_Escorias
-    nullptr,                     // 10 F_Laboratorio
-    nullptr,                     // 11 F_Estad
-    nullptr,                     // 12 F_Averias
-    nullptr,                     // 13 F_Gastos
+    Crea<Pantalla_Combustibles>,  // 0 F_Combustibles
+    nullptr,                      // 1 F_Aguas
+    nullptr,                      // 2 F_Vapor
+    Crea<Pantalla_Refrigeracion>, // 3 F_Refr
+    nullptr,                      // 4 F_Alterna
+    nullptr,                      // 5 F_Ventil
+    nullptr,                      // 6 F_Desulfuradora
+    nullptr,                      // 7 F_Electr
+    nullptr,                      // 8 F_Carboneo
+    nullptr,                      // 9 F_Escorias
+    nullptr,                      // 10 F_Laboratorio
+    nullptr,                      // 11 F_Estad
+    nullptr,                      // 12 F_Averias
+    nullptr,                      // 13 F_Gastos
 };
 
 } // namespace
