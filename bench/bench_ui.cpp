@@ -7,6 +7,7 @@
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/ventil/pantalla_ventil.h"
 #include "ui/pantallas/vapor/pantalla_vapor.h"
+#include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
 #include "ui/ventana_principal.h"
 
 #include <QApplication>
@@ -190,6 +191,14 @@ template <class Vista> void BM_Refresca_Agua_Vapor(benchmark::State& estado) {
     juego.p.Cuenta_AP = 600;
     Sin_Ordenes ordenes;
     Vista pantalla{juego.p, ordenes};
+// The cooling screen of a plant ready to couple, ten minutes on, with filters washing
+// and a pump under repair.
+void BM_Refresca_Refrigeracion(benchmark::State& estado) {
+    prueba::Juego juego{1, 99};
+    juego.Segundos(600);
+    juego.p.Bombas_Circulacion[1].Reparacion = 3000;
+    Sin_Ordenes ordenes;
+    ui::Pantalla_Refrigeracion pantalla{juego.p, ordenes};
     QImage destino(pantalla.size(), QImage::Format_RGB32);
     for (auto _ : estado) {
         juego.p.Parpadeo = juego.p.Parpadeo != 0 ? Falso : Verdadero;
@@ -203,11 +212,16 @@ BENCHMARK(BM_Refresca_Agua_Vapor<ui::Pantalla_Vapor>)->Unit(benchmark::kMicrosec
 
 // A whole window step, ready to couple, with screen 1 or 2 on view.
 void BM_Tick_Ventana_Pantalla(benchmark::State& estado) {
+BENCHMARK(BM_Refresca_Refrigeracion)->Unit(benchmark::kMicrosecond);
+
+// A whole window step with the cooling screen on view, in a game started to couple.
+void BM_Tick_Ventana_Refrigeracion(benchmark::State& estado) {
     ui::Ventana_Principal ventana(99);
     ventana.show();
     ventana.Ejecuta("Empezar_1", Clic{});
     Clic pantalla;
     pantalla.Indice = static_cast<int16_t>(estado.range(0));
+    pantalla.Indice = 3;
     ventana.Ejecuta("Op_Pantallas", pantalla);
     for (int k = 0; k < 600; ++k) {
         ventana.Tick();
@@ -221,6 +235,7 @@ void BM_Tick_Ventana_Pantalla(benchmark::State& estado) {
 }
 BENCHMARK(BM_Tick_Ventana_Ventil)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick_Ventana_Pantalla)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick_Ventana_Refrigeracion)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

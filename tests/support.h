@@ -27,6 +27,7 @@
 #include "plant/disparos/disparos.h"
 #include "plant/mecheros/mecheros.h"
 #include "plant/molinos/molinos.h"
+#include "plant/refrigeracion/refrigeracion.h"
 #include "plant/vapor/vapor.h"
 #include "plant/ventiladores/ventiladores.h"
 #include "sim/plataforma_guion.h"

@@ -93,7 +93,6 @@ void Inicio(Planta& p, Fase_Inicio fase) {
         const bool acoplar = p.Modo_Inicio == 1;
         p.Variables_Curvas = acoplar ? std::array<int16_t, 5>{1, 71, 111, 47, 22}
                                      : std::array<int16_t, 5>{2, 21, 23, 61, 105};
-        p.Variables[var::Caudal_Agua_Circulacion].Valor = acoplar ? 100.0f : 0.0f;
         break;
     }
     default:

@@ -27,6 +27,7 @@ TEST(Reloj, HoursWrapPast999999AndForgetAlarmCounts) {
     Cuenta_Alarma(j.p, 1);
     ASSERT_EQ(j.p.Alarmas[1].Veces, 1);
     j.p.Reloj = {999999, 59, 59};
+    j.p.Cuenta_Marea = j.p.Periodo_Marea; // the tide's notice is not due in this second
     Timer_Historico_Timer(j.p, j.plataforma);
     EXPECT_EQ(j.p.Reloj.horas, 0);
     for (int n = 1; n <= Numero_Alarmas; ++n) {

@@ -97,7 +97,7 @@ void Averia_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, perfil, i), false, e.Reparacion);
 }
 
-void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i, bool desgasta) {
+void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i, Ciclo ciclo) {
     float* vibracion = Variable_Vibracion(p, perfil, i);
     if (e.Marcha != 0) {
         p.Coste_Consumo_Auxiliar += Coste_Por_Tick(p, perfil.Coste);
@@ -112,10 +112,10 @@ void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i, bool
         if (vibracion != nullptr) {
             Vibra_Equipo(p, e, *vibracion);
         }
-        if (desgasta) {
+        if (ciclo.Desgasta) {
             e.Vida -= 1;
         }
-        if (e.Vida < 0 || sobrecarga) {
+        if (ciclo.Averia || e.Vida < 0 || sobrecarga) {
             Averia_Equipo(p, e, perfil, i);
         }
         return;

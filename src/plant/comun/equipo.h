@@ -63,9 +63,16 @@ bool Cuenta_Reparacion(Equipo& e);
 // variable keeps its value. True when the variable was written.
 bool Vibra_Equipo(Planta& p, Equipo& e, float& variable);
 
-// One tick of unit i of an array. Where a wear draw picks the unit that ages, the
-// others run without losing life (desgasta false).
-void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i, bool desgasta = true);
+// What an area adds to a unit's tick: where a wear draw picks the unit that ages, the
+// others run without losing life (Desgasta false); Averia is a further cause for a
+// running unit to fail this tick (a tank run dry), besides its life and temperature.
+struct Ciclo {
+    bool Desgasta = true;
+    bool Averia = false;
+};
+
+// One tick of unit i of an array.
+void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i, Ciclo ciclo = {});
 // The end of a running unit's life: new life and repair drawn, stopped, called in and
 // logged.
 void Averia_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i);

@@ -13,19 +13,19 @@ namespace brasalia {
 
 namespace {
 
-std::string Texto_Filtro(std::string_view texto, int i) {
+std::string Texto_Filtro(std::string_view texto, int numero) {
     std::string s(texto);
-    s += std::to_string(i + 1);
+    s += std::to_string(numero);
     return s;
 }
 
 } // namespace
 
-int32_t Nueva_Capacidad(Planta& p, int32_t vida) {
+int32_t Nueva_Capacidad(Planta& p, double vida) {
     return CLng(Int(static_cast<double>(p.Rnd()) * vida) + vida);
 }
 
-void Filtro_Nuevo(Planta& p, Filtro& f, int32_t vida, bool en_servicio) {
+void Filtro_Nuevo(Planta& p, Filtro& f, double vida, bool en_servicio) {
     f.Capacidad = Nueva_Capacidad(p, vida);
     f.Restante = f.Capacidad;
     f.Limpiando = Falso;
@@ -40,7 +40,11 @@ float Suciedad_Filtro(const Filtro& f) {
     return CSng(100.0 - static_cast<double>(f.Restante) * 100.0 / f.Capacidad);
 }
 
-std::optional<float> Ciclo_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& perfil, int i) {
+std::optional<float> Ciclo_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& perfil, int i,
+                                  int numero) {
+    if (numero == 0) {
+        numero = i + 1;
+    }
     if (f.En_Servicio != 0) {
         f.Restante = std::max(f.Restante - 1, int32_t{0});
         return Suciedad_Filtro(f);
@@ -48,18 +52,20 @@ std::optional<float> Ciclo_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& per
     if (f.Restante < f.Capacidad) {
         if (f.Limpiando == 0) {
             Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Limpiando + i));
-            Anota_Parte(p, Texto_Filtro(perfil.Texto_Limpiando, i), false, 0);
+            Anota_Parte(p, Texto_Filtro(perfil.Texto_Limpiando, numero), false, 0);
         }
         f.Limpiando = Verdadero;
         f.Restante = Satura32(int64_t{f.Restante} + p.Paso_Limpieza);
-        if (f.Restante >= f.Capacidad) {
-            f.Capacidad = Nueva_Capacidad(p, p.Vida_Filtro);
+        const bool renueva =
+            perfil.Renueva_Al_Superar ? f.Restante > f.Capacidad : f.Restante >= f.Capacidad;
+        if (renueva) {
+            f.Capacidad = Nueva_Capacidad(p, p.Vida_Filtro * perfil.Parte_Vida);
             f.Restante = f.Capacidad;
         }
     } else if (f.Limpiando != 0) {
         f.Limpiando = Falso;
         Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Limpio + i));
-        Anota_Parte(p, Texto_Filtro(perfil.Texto_Limpio, i), true, 0);
+        Anota_Parte(p, Texto_Filtro(perfil.Texto_Limpio, numero), true, 0);
     }
     return std::nullopt;
 }

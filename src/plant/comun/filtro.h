@@ -16,26 +16,33 @@ namespace brasalia {
 struct Planta;
 
 // What an area names for one array of filters; filter i (0-based) uses the message
-// numbers plus i and its texts followed by i + 1.
+// numbers plus i and its texts followed by i + 1 (or the number the area gives).
 struct Perfil_Filtro {
     std::string_view Texto_Limpiando{}; // "LIMPIANDO FILTRO DE FUEL "
     std::string_view Texto_Limpio{};    // "LIMPIO FILTRO DE FUEL "
     int16_t Mensaje_Limpiando = 0;
     int16_t Mensaje_Limpio = 0;
+    // The cleaning renews the filter once Restante reaches Capacidad; some areas
+    // renew it only once Restante exceeds it.
+    bool Renueva_Al_Superar = false;
+    // A renewed filter's life is drawn on this share of Vida_Filtro.
+    double Parte_Vida = 1.0;
 };
 
-// Int(Rnd x vida) + vida.
-int32_t Nueva_Capacidad(Planta& p, int32_t vida);
+// Int(Rnd x vida) + vida, as a Long; vida may be a fraction (Vida_Filtro / 2).
+int32_t Nueva_Capacidad(Planta& p, double vida);
 
 // A clean filter of a new game: Restante = Capacidad, not cleaning, in service or not.
-void Filtro_Nuevo(Planta& p, Filtro& f, int32_t vida, bool en_servicio);
+void Filtro_Nuevo(Planta& p, Filtro& f, double vida, bool en_servicio);
 
 // Clogging 0..100 %: 100 - Restante x 100 / Capacidad.
 float Suciedad_Filtro(const Filtro& f);
 
 // One tick of filter i. In service it clogs and the result is its clogging %; out of
-// service it is cleaned when dirty (nothing is returned).
-std::optional<float> Ciclo_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& perfil, int i);
+// service it is cleaned when dirty (nothing is returned). The maintenance lines carry
+// `numero`, or i + 1 when it is 0.
+std::optional<float> Ciclo_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& perfil, int i,
+                                  int numero = 0);
 
 // The filter button: ignored while filter i is cleaning; otherwise filter i goes
 // into service and the others of the set out. True when it acted.

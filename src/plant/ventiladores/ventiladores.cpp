@@ -141,7 +141,7 @@ bool Ciclo_Ventiladores(Planta& p) {
         Equipo& e = p.Ventiladores[static_cast<size_t>(i)];
         const bool marcha = e.Marcha != 0;
         Ciclo_Equipo(p, e, i >= Primario ? Perfil_Ventilador_Primario : Perfil_Ventilador_Tiro, i,
-                     i == p.Ventilador_Desgaste);
+                     {.Desgasta = i == p.Ventilador_Desgaste});
         if (!marcha) {
             e.Valor = 0;
             e.Temperatura = Variable(p, var::Temperatura_Agua_Refrig_Aux);

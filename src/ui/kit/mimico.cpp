@@ -450,6 +450,33 @@ void Mimico::Flecha(QPoint desde, QPoint hasta, const QColor& color, bool vertic
     p_.setPen(Qt::NoPen);
     p_.setBrush(color);
     p_.drawPolygon(punta);
+void Mimico::Rodete(QPoint centro, int radio, int angulo, const QColor& color) {
+    const float a = static_cast<float>(angulo);
+    const float r = static_cast<float>(radio) * 0.8f;
+    p_.setPen(QPen(color, 2));
+    for (const float giro : {0.0f, 90.0f}) {
+        const QPointF punta(r * Seno_Grados(a + giro), r * Coseno_Grados(a + giro));
+        p_.drawLine(QPointF(centro) - punta, QPointF(centro) + punta);
+    }
+}
+
+void Mimico::Rejilla(QPoint centro, int radio, const QColor& estado, int angulo) {
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    p_.setBrush(colores::Chapa);
+    p_.drawEllipse(centro, radio, radio);
+    // The mesh panels as marks round the drum, turning with the screen.
+    p_.setPen(QPen(estado, 2));
+    for (int k = 0; k < 6; ++k) {
+        const float a = static_cast<float>(angulo + 60 * k);
+        const float s = Seno_Grados(a);
+        const float c = Coseno_Grados(a);
+        const float r = static_cast<float>(radio);
+        p_.drawLine(QPointF(centro.x() + 0.45f * r * s, centro.y() + 0.45f * r * c),
+                    QPointF(centro.x() + 0.9f * r * s, centro.y() + 0.9f * r * c));
+    }
+    p_.setBrush(colores::Negro);
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    p_.drawEllipse(centro, radio / 4, radio / 4);
 }
 
 } // namespace brasalia::ui

@@ -118,6 +118,10 @@ public:
     // A flow arrow from a to b with one bend: across then down, or down first.
     void Flecha(QPoint desde, QPoint hasta, const QColor& color, bool vertical_primero = false,
                 int grosor = 2);
+    // The turning impeller of a running pump: two vanes across its eye at `angulo`.
+    void Rodete(QPoint centro, int radio, int angulo, const QColor& color = colores::Negro);
+    // A travelling screen seen end on: a drum of mesh whose marks turn by `angulo`.
+    void Rejilla(QPoint centro, int radio, const QColor& estado, int angulo);
 
 private:
     QPainter& p_;

@@ -1,5 +1,6 @@
 #include "ui/panel/mini_pantalla.h"
 
+#include "base/nombres.h"
 #include "base/numerico.h"
 #include "juego/mini_pantallas.h"
 #include "store/planta.h"
@@ -84,6 +85,38 @@ void Dibuja_Fuel(Mimico& m, const Planta& p) {
     Esperas(m, p, QPoint(56, 26), p.Camion_Fuel != 0, p.Espera_Camion_Fuel, p.Plazo_Descarga_Fuel);
 }
 
+// The cooling-water intake: the sea, the chamber with the tide's water (46 pixels high
+// as on the cooling screen), both travelling screens, the tide and the flow drawn in.
+void Dibuja_Toma(Mimico& m, const Planta& p) {
+    QPainter& pintor = m.Pintor();
+    m.Texto(QPoint(2, 0), "TOMA DE AGUA", colores::Blanco);
+    const QRect camara(8, 18, 56, 46);
+    pintor.fillRect(0, camara.top() + 8, camara.left() - 2, camara.height() - 8, QColor(0, 40, 90));
+    m.Recipiente(camara.adjusted(-2, -2, 1, 1), p.Marea, colores::Azul);
+    for (int r = 0; r < 2; ++r) {
+        const Equipo& rejilla = p.Rejillas[static_cast<size_t>(r)];
+        m.Rejilla(QPoint(78, 30 + 22 * r), 7,
+                  Color_Bgr(rejilla.Marcha != 0 ? p.Color_Marcha : p.Color_Paro), rejilla.Estado);
+    }
+    m.Texto(QPoint(92, 14), QString::fromStdString(Formato(p.Marea, "0")) + " %", colores::Blanco);
+    // A falling tide's arrow points down in red, a rising one's up in blue.
+    if (p.Estado_Marea != 0) {
+        const bool baja = p.Estado_Marea < 0;
+        const int y = 30;
+        QPolygon flecha;
+        flecha << QPoint(92, baja ? y : y + 6) << QPoint(102, baja ? y : y + 6)
+               << QPoint(97, baja ? y + 6 : y);
+        pintor.setPen(Qt::NoPen);
+        pintor.setBrush(baja ? colores::Rojo : colores::Azul);
+        pintor.drawPolygon(flecha);
+    }
+    m.Texto(QPoint(92, 42), "CAUDAL", colores::Chapa_Clara);
+    m.Texto(QPoint(92, 53),
+            QString::fromStdString(Formato(p.Variables[var::Caudal_Agua_Circulacion].Valor, "0")) +
+                " %",
+            colores::Cian);
+}
+
 void Dibuja_Chimenea(QPainter& pintor, const Planta& p) {
     // A pale daylight sky, so that both the clean dark smoke and the dusty light one read.
     pintor.fillRect(0, 0, Ancho, Alto, Cielo_Chimenea);
@@ -150,6 +183,9 @@ void Mini_Pantalla::paintEvent(QPaintEvent*) {
     Mimico m(pintor);
     vista_ = Mini_Pantalla_Elegida(p);
     switch (vista_) {
+    case 3:
+        Dibuja_Toma(m, p);
+        break;
     case 7:
         Dibuja_Gasoil(m, p);
         break;

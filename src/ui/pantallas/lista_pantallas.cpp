@@ -6,6 +6,7 @@
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/gastos/pantalla_gastos.h"
 #include "ui/pantallas/pantalla_pendiente.h"
+#include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
 #include "ui/pantallas/registros/pantalla_registro.h"
 #include "ui/pantallas/vapor/pantalla_vapor.h"
 #include "ui/pantallas/ventil/pantalla_ventil.h"
@@ -24,20 +25,20 @@ template <class T> Pantalla* Crea(const Planta& p, Ejecutor_Comandos& e, QWidget
 
 // nullptr: not built yet.
 constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
-    Crea<Pantalla_Combustibles>, // 0 F_Combustibles
-    Crea<Pantalla_Aguas>,        // 1 F_Aguas
-    Crea<Pantalla_Vapor>,        // 2 F_Vapor
-    nullptr,                     // 3 F_Refr
-    nullptr,                     // 4 F_Alterna
-    Crea<Pantalla_Ventil>,       // 5 F_Ventil
-    nullptr,                     // 6 F_Desulfuradora
-    nullptr,                     // 7 F_Electr
-    nullptr,                     // 8 F_Carboneo
-    nullptr,                     // 9 F_Escorias
-    nullptr,                     // 10 F_Laboratorio
-    Crea_Pantalla_Estad,         // 11 F_Estad
-    Crea_Pantalla_Averias,       // 12 F_Averias
-    Crea<Pantalla_Gastos>,       // 13 F_Gastos
+    Crea<Pantalla_Combustibles>,  // 0 F_Combustibles
+    Crea<Pantalla_Aguas>,         // 1 F_Aguas
+    Crea<Pantalla_Vapor>,         // 2 F_Vapor
+    Crea<Pantalla_Refrigeracion>, // 3 F_Refr
+    nullptr,                      // 4 F_Alterna
+    Crea<Pantalla_Ventil>,        // 5 F_Ventil
+    nullptr,                      // 6 F_Desulfuradora
+    nullptr,                      // 7 F_Electr
+    nullptr,                      // 8 F_Carboneo
+    nullptr,                      // 9 F_Escorias
+    nullptr,                      // 10 F_Laboratorio
+    Crea_Pantalla_Estad,          // 11 F_Estad
+    Crea_Pantalla_Averias,        // 12 F_Averias
+    Crea<Pantalla_Gastos>,        // 13 F_Gastos
 };
 
 } // namespace
