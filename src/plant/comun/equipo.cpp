@@ -15,9 +15,11 @@ namespace brasalia {
 
 namespace {
 
-std::string Texto_Unidad(std::string_view texto, int i) {
+std::string Texto_Unidad(const Perfil_Equipo& perfil, std::string_view texto, int i) {
     std::string s(texto);
-    s += std::to_string(i + 1);
+    if (!perfil.Sin_Numero) {
+        s += std::to_string(i + 1);
+    }
     return s;
 }
 
@@ -41,6 +43,8 @@ int32_t Valor_Base(const Planta& p, Base_Tiempo base) {
         return p.Reparacion_Corta[1];
     case Base_Tiempo::Vida:
         return p.Vida_Base;
+    case Base_Tiempo::Decima:
+        return p.Reparacion_Base / 10;
     }
     return p.Reparacion_Base;
 }
@@ -103,7 +107,7 @@ void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
             e.Reparacion = Nueva_Reparacion(p, perfil.Reparacion_Averia);
             e.Marcha = Falso;
             Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Averia + i));
-            Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, i), false, e.Reparacion);
+            Anota_Parte(p, Texto_Unidad(perfil, perfil.Texto_Reparando, i), false, e.Reparacion);
         }
         return;
     }
@@ -113,7 +117,7 @@ void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     }
     if (Cuenta_Reparacion(e)) {
         Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Reparada + i));
-        Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparada, i), true, 0);
+        Anota_Parte(p, Texto_Unidad(perfil, perfil.Texto_Reparada, i), true, 0);
     }
 }
 
@@ -139,12 +143,13 @@ void Para_Equipo(Equipo& e) {
 void Ordena_Reparacion(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     e.Vida = Nueva_Vida(p);
     const float* vibracion = Variable_Vibracion(p, perfil, i);
-    const double a = std::max(vibracion != nullptr ? *vibracion / 50.0 : 0.0, 1.0);
+    const double a =
+        std::max(vibracion != nullptr ? static_cast<double>(*vibracion) / 50.0 : 0.0, 1.0);
     const int32_t r = Nueva_Reparacion(p, perfil.Reparacion_Orden);
     e.Reparacion = CLng(Int(r / a));
     e.Marcha = Falso;
     Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Averia + i));
-    Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, i), false, e.Reparacion);
+    Anota_Parte(p, Texto_Unidad(perfil, perfil.Texto_Reparando, i), false, e.Reparacion);
 }
 
 void Equipo_Nuevo(Planta& p, Equipo& e) {
