@@ -8,9 +8,8 @@ namespace brasalia {
 
 struct Planta;
 
-// The boiler step's block while the generator is not coupled, after the pressure move:
-// the one-minute window to couple, and the grid's uncoupled readings (no supplied power,
-// 45 MW demanded, no deviation).
+// Called by the boiler step's grid block while the generator is not coupled: the
+// one-minute window to couple.
 void Prueba_Acoplamiento(Planta& p);
 
 } // namespace brasalia
