@@ -75,11 +75,4 @@ void Dibuja_Sin_Suministro(QPainter& pintor, const Planta& p) {
     Texto_En(pintor, 787, 8, QString::number(segundos) + QStringLiteral(" ''"));
 }
 
-void Dibuja_Potencias(QPainter& pintor, const Planta& p) {
-    pintor.setFont(Letra_Pequena(6.75));
-    pintor.setPen(tonos::Azul_Claro);
-    Texto_En(pintor, 623, 89, QString::fromStdString(Formato(p.Variables[3].Valor, "0")));
-    Texto_En(pintor, 623, 130, QString::fromStdString(Formato(p.Potencia_Generada, "0")));
-}
-
 } // namespace brasalia::ui

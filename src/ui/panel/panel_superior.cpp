@@ -10,6 +10,8 @@
 #include "ui/panel/dibujos_panel.h"
 #include "ui/panel/globo.h"
 #include "ui/panel/indicadores_panel.h"
+#include "ui/panel/indicadores_red.h"
+#include "ui/panel/mandos_carga.h"
 #include "ui/panel/mini_pantalla.h"
 
 #include <QPainter>
@@ -66,6 +68,8 @@ Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor
     pantallas_ = new Botones_Pantallas(ejecutor, this);
     pantallas_->move(Px(120), Px(1980));
 
+    Crea_Mandos_Carga(ejecutor, this);
+
     // Over the annunciator when shown.
     globo_ = new Globo(this);
     globo_->move(Px(4350), Px(60));
@@ -113,7 +117,7 @@ void Panel_Superior::paintEvent(QPaintEvent*) {
         QStringLiteral("%1:%2:%3").arg(p.Reloj.horas).arg(p.Reloj.minutos).arg(p.Reloj.segundos));
     Dibuja_Calderin(pintor);
     Dibuja_Mapa_Mecheros(pintor, p);
-    Dibuja_Potencias(pintor, p);
+    Dibuja_Indicadores_Red(pintor, p);
     Dibuja_Almacenes(pintor, p);
     Dibuja_Sin_Suministro(pintor, p);
 }
