@@ -3,6 +3,7 @@
 
 #include "support.h"
 #include "ui/kit/ejecutor_comandos.h"
+#include "ui/pantallas/alterna/pantalla_alterna.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/ventana_principal.h"
 
@@ -72,6 +73,49 @@ void BM_Tick_Ventana_Completa(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_Tick_Ventana_Completa)->Unit(benchmark::kMicrosecond);
+
+// The turbine and generator screen with a truck waiting: refresh and paint.
+void BM_Redibuja_Alterna(benchmark::State& estado) {
+    prueba::Juego juego{1, 99};
+    juego.Segundos(60);
+    juego.p.Camion_H2 = Verdadero;
+    juego.p.Posicion_Camion_H2 = 424;
+    juego.p.C_Descarga_H2_Visible = Verdadero;
+    Sin_Ordenes ordenes;
+    ui::Pantalla_Alterna pantalla{juego.p, ordenes};
+    QImage destino(pantalla.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        juego.p.Parpadeo = juego.p.Parpadeo != 0 ? Falso : Verdadero;
+        pantalla.Refresca();
+        pantalla.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Redibuja_Alterna)->Unit(benchmark::kMicrosecond);
+
+// A whole window step with the generator coupled at 45 MW and its screen on view.
+void BM_Tick_Ventana_Alterna(benchmark::State& estado) {
+    ui::Ventana_Principal ventana(99);
+    ventana.show();
+    ventana.Ejecuta("Empezar_1", {});
+    Clic pantalla_4;
+    pantalla_4.Indice = 4;
+    ventana.Ejecuta("Op_Pantallas", pantalla_4);
+    Planta& p = ventana.Estado();
+    p.Caudal_Alimentacion = 100;
+    p.Acoplado = Verdadero;
+    Acopla_Red(p);
+    for (int k = 0; k < 600; ++k) {
+        ventana.Tick();
+    }
+    QImage destino(ventana.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        ventana.Tick();
+        ventana.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Tick_Ventana_Alterna)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

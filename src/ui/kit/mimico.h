@@ -92,6 +92,11 @@ public:
     void Molino(QPoint centro, int radio, const QColor& estado, int angulo);
     // A cartridge filter.
     void Filtro(const QRect& r, const QColor& estado);
+    // A generator on its side: stator casing with cooling ribs, the shaft through both
+    // ends and the terminal box on top.
+    void Generador(const QRect& r);
+    // A rack of n upright gas bottles filling the box.
+    void Botellas(const QRect& r, int n);
 
 private:
     QPainter& p_;

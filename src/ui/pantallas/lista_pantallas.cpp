@@ -2,6 +2,7 @@
 
 #include "base/nombres.h"
 #include "ui/panel/botones_pantallas.h"
+#include "ui/pantallas/alterna/pantalla_alterna.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/pantalla_pendiente.h"
 
@@ -23,7 +24,7 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     nullptr,                     // 1 F_Aguas
     nullptr,                     // 2 F_Vapor
     nullptr,                     // 3 F_Refr
-    nullptr,                     // 4 F_Alterna
+    Crea<Pantalla_Alterna>,      // 4 F_Alterna
     nullptr,                     // 5 F_Ventil
     nullptr,                     // 6 F_Desulfuradora
     nullptr,                     // 7 F_Electr
