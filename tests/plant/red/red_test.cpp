@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
+#include <type_traits>
 
 namespace brasalia {
 namespace {
@@ -505,6 +507,83 @@ TEST(Red_Saneo, ASetValueOutOfRangeComesBackIntoIt) {
     EXPECT_EQ(j.p.Angulo_Factor, 89);
     EXPECT_EQ(j.p.Factor_Potencia, 1);
     EXPECT_EQ(j.p.Tolerancia_Base, 1);
+}
+
+} // namespace
+} // namespace brasalia
+
+namespace brasalia {
+namespace {
+
+// Every floating value of a part's fields, records and arrays included, is a number.
+struct Todo_Finito {
+    std::string malo;
+    template <class T> void operator()(const char* nombre, T& campo) {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(campo)) {
+                malo = nombre;
+            }
+        } else if constexpr (std::is_arithmetic_v<T>) {
+        } else if constexpr (requires {
+                                 campo.size();
+                                 campo[0];
+                             }) {
+            for (auto& e : campo) {
+                (*this)(nombre, e);
+            }
+        } else {
+            Visita(*this, campo);
+        }
+    }
+};
+
+// A coupled unit under a monkey: any pressure, demand changes at any time, the load
+// and screen controls with any button and keys. The grid and the generator hold no
+// NaN, no infinity and nothing out of range.
+TEST(Red_Mono, WhateverHappensTheGridAndTheGeneratorStaySound) {
+    prueba::Juego j(1, 99);
+    Planta& p = j.p;
+    const char* mandos[] = {"C_Bajar_150", "C_Ma_Pot",  "C_Me_Pot", "C_Ma_Factor", "C_Me_Factor",
+                            "C_VH2_TAL",   "C_VH2_TAQ", "C_VP_TAL", "C_VP_TAQ",    "C_B_AE",
+                            "C_F_AE",      "C_F_AT",    "C_VP_AE",  "C_VAC_AE"};
+    std::mt19937 azar(3);
+    for (int k = 0; k < 20000; ++k) {
+        if (p.Acoplado == 0) {
+            p.Acoplado = Verdadero;
+            Acopla_Red(p);
+        }
+        if (azar() % 50 == 0) {
+            p.Cuenta_Demanda = static_cast<int16_t>(azar() % 3);
+        }
+        if (azar() % 10 == 0) {
+            p.Variables[var::Presion_Calderin].Valor = static_cast<float>(azar() % 12000) / 100;
+        }
+        j.Pulsa(mandos[azar() % std::size(mandos)], static_cast<int16_t>(azar() % 2),
+                azar() % 2 == 0 ? Boton::Izquierdo : Boton::Derecho,
+                static_cast<int16_t>(azar() % 8), azar() % 2 == 0);
+        j.sim.Avanza(static_cast<int64_t>(azar() % 5 + 1));
+        Todo_Finito red;
+        Visita(red, static_cast<Estado_Red&>(p));
+        ASSERT_EQ(red.malo, "") << "step " << k;
+        Todo_Finito alternador;
+        Visita(alternador, static_cast<Estado_Alternador&>(p));
+        ASSERT_EQ(alternador.malo, "") << "step " << k;
+        for (const auto& v : p.Variables) {
+            ASSERT_TRUE(std::isfinite(v.Valor)) << v.Nombre << " step " << k;
+        }
+        ASSERT_TRUE(p.Potencia_Maxima == 0 ||
+                    (p.Potencia_Maxima >= 50 && p.Potencia_Maxima <= 300));
+        ASSERT_GE(p.Angulo_Factor, 0);
+        ASSERT_LE(p.Angulo_Factor, 89);
+        ASSERT_GT(p.Factor_Potencia, 0);
+        ASSERT_LE(p.Factor_Potencia, 1);
+        ASSERT_GE(p.Reactiva_Objetivo, 0);
+        ASSERT_GE(p.Reactiva_Demandada, 0);
+        ASSERT_GE(p.Botellas_H2, 0);
+        ASSERT_LE(p.Hidrogeno_Alternador, 100);
+        ASSERT_GE(p.Hidrogeno_Alternador, 0);
+        ASSERT_LE(p.Hidrogeno_Tanque_AE, 100);
+    }
 }
 
 } // namespace
