@@ -4,6 +4,7 @@
 #include "support.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/pantallas/aguas/pantalla_aguas.h"
+#include "ui/pantallas/alterna/pantalla_alterna.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/ventil/pantalla_ventil.h"
 #include "ui/pantallas/vapor/pantalla_vapor.h"
@@ -199,6 +200,15 @@ void BM_Refresca_Refrigeracion(benchmark::State& estado) {
     juego.p.Bombas_Circulacion[1].Reparacion = 3000;
     Sin_Ordenes ordenes;
     ui::Pantalla_Refrigeracion pantalla{juego.p, ordenes};
+// The turbine and generator screen with a truck waiting: refresh and paint.
+void BM_Redibuja_Alterna(benchmark::State& estado) {
+    prueba::Juego juego{1, 99};
+    juego.Segundos(60);
+    juego.p.Camion_H2 = Verdadero;
+    juego.p.Posicion_Camion_H2 = 424;
+    juego.p.C_Descarga_H2_Visible = Verdadero;
+    Sin_Ordenes ordenes;
+    ui::Pantalla_Alterna pantalla{juego.p, ordenes};
     QImage destino(pantalla.size(), QImage::Format_RGB32);
     for (auto _ : estado) {
         juego.p.Parpadeo = juego.p.Parpadeo != 0 ? Falso : Verdadero;
@@ -223,6 +233,20 @@ void BM_Tick_Ventana_Refrigeracion(benchmark::State& estado) {
     pantalla.Indice = static_cast<int16_t>(estado.range(0));
     pantalla.Indice = 3;
     ventana.Ejecuta("Op_Pantallas", pantalla);
+BENCHMARK(BM_Redibuja_Alterna)->Unit(benchmark::kMicrosecond);
+
+// A whole window step with the generator coupled at 45 MW and its screen on view.
+void BM_Tick_Ventana_Alterna(benchmark::State& estado) {
+    ui::Ventana_Principal ventana(99);
+    ventana.show();
+    ventana.Ejecuta("Empezar_1", {});
+    Clic pantalla_4;
+    pantalla_4.Indice = 4;
+    ventana.Ejecuta("Op_Pantallas", pantalla_4);
+    Planta& p = ventana.Estado();
+    p.Caudal_Alimentacion = 100;
+    p.Acoplado = Verdadero;
+    Acopla_Red(p);
     for (int k = 0; k < 600; ++k) {
         ventana.Tick();
     }
@@ -236,6 +260,7 @@ void BM_Tick_Ventana_Refrigeracion(benchmark::State& estado) {
 BENCHMARK(BM_Tick_Ventana_Ventil)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick_Ventana_Pantalla)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick_Ventana_Refrigeracion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick_Ventana_Alterna)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -12,7 +12,6 @@
 #include "plant/mecheros/mecheros.h"
 #include "plant/molinos/molinos.h"
 #include "plant/red/red.h"
-#include "plant/vapor/vapor.h"
 #include "plant/ventiladores/ventiladores.h"
 #include "store/planta.h"
 
@@ -178,12 +177,7 @@ void Simula_Fuego(Planta& p) {
     }
     Desviacion_Tiro(p);
     Mueve_Presion(p);
-    if (p.Acoplado != 0) {
-        Supervisa_Carga(p);
-    } else {
-        Prueba_Acoplamiento(p);
-    }
-    p.Variables[var::Potencia_Suministrada].Valor = p.Potencia_Generada;
+    Supervisa_Red(p);
     Limita_Mecheros(p, !Falta_Tiro(p), !Falta_Aire_Primario(p));
 }
 
@@ -265,7 +259,6 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     switch (fase) {
     case Fase_Inicio::Transitorios:
         p.Presion_Objetivo = 0;
-        p.Potencia_Generada = 0;
         p.Caudal_Vapor = 0;
         p.Temp_Aire_Secundario = 0;
         p.Inestabilidad = 0;

@@ -13,7 +13,6 @@ struct Estado_Caldera {
     float Presion_Objetivo = 0;    // pressure the present firing sustains; rebuilt every tick
     float Caudal_Vapor = 0;        // firing figure handed to the steam model
     float Caudal_Alimentacion = 0; // feedwater to the drum; caps the firing while coupled
-    float Potencia_Generada = 0;   // delivered active power
     int16_t Inestabilidad = 0;     // stability every burning flame loses per tick
     // Draught controller: setting Tiro_Ventiladores (0..100), target Tiro_Demandado.
     Automatismo Ctr_Tiro{};
@@ -34,7 +33,6 @@ template <class V> void Visita(V& v, Estado_Caldera& s) {
     BR_CAMPO(s, Presion_Objetivo);
     BR_CAMPO(s, Caudal_Vapor);
     BR_CAMPO(s, Caudal_Alimentacion);
-    BR_CAMPO(s, Potencia_Generada);
     BR_CAMPO(s, Inestabilidad);
     BR_CAMPO(s, Ctr_Tiro);
     v("Tiro_Ventiladores", s.Ctr_Tiro.Ajuste);

@@ -17,7 +17,11 @@ namespace {
 
 std::string Texto_Unidad(std::string_view texto, const Perfil_Equipo& perfil, int i) {
     std::string s(texto);
-    s += perfil.Nombre_Unidad != nullptr ? perfil.Nombre_Unidad(i) : std::to_string(i + 1);
+    if (perfil.Nombre_Unidad != nullptr) {
+        s += perfil.Nombre_Unidad(i);
+    } else if (!perfil.Sin_Numero) {
+        s += std::to_string(i + 1);
+    }
     return s;
 }
 
@@ -43,6 +47,8 @@ int32_t Valor_Base(const Planta& p, Base_Tiempo base) {
         return p.Vida_Base;
     case Base_Tiempo::Tercio_Vida:
         return p.Vida_Base / 3;
+    case Base_Tiempo::Decima:
+        return p.Reparacion_Base / 10;
     }
     return p.Reparacion_Base;
 }

@@ -18,7 +18,9 @@
 
 namespace brasalia {
 
-enum class Base_Tiempo : uint8_t { Reparacion, Corta_0, Corta_1, Vida, Tercio_Vida };
+// Tercio_Vida: a third of Vida_Base (the air heaters' repairs); Decima: a tenth of
+// Reparacion_Base (the short repairs of the seal-oil pumps).
+enum class Base_Tiempo : uint8_t { Reparacion, Corta_0, Corta_1, Vida, Tercio_Vida, Decima };
 
 // What an area names for one array of units; unit i (0-based) uses the message
 // numbers plus i and its texts followed by i + 1.
@@ -44,6 +46,7 @@ struct Perfil_Equipo {
     std::string_view Pregunta_Parar;
     std::string_view Titulo_Reparar;
     std::string_view Pregunta_Reparar;
+    bool Sin_Numero = false; // a unit with no partner: its log texts carry no number
 };
 
 class Plataforma;

@@ -1,8 +1,7 @@
 #pragma once
 // The grid: the demanded active and reactive power, the regulated-load market, the
 // operator's load limits and the tolerances of the load supervision. Powers in MW and
-// MVAr. Whether the generator is coupled, Acoplado, is shared state of every area; the
-// supplied active power, Potencia_Generada, is kept with the boiler.
+// MVAr. Whether the generator is coupled, Acoplado, is shared state of every area.
 
 #include "base/visita.h"
 
@@ -20,6 +19,7 @@ struct Estado_Red {
     float Reactiva_Demandada = 0; // reactive power demanded at the present variable 3
     float Carga_Acoplamiento = 0; // % of 360 MW the coupling test compares the pressure with
     float Angulo_Factor = 0;      // power-factor angle of the generator, degrees 0..89
+    float Potencia_Generada = 0;  // supplied active power: the drum pressure's share of 360 MW
     float Reactiva_Generada = 0;
     // Regulated market.
     int16_t Regulacion = 0;            // in it
@@ -48,6 +48,7 @@ template <class V> void Visita(V& v, Estado_Red& s) {
     BR_CAMPO(s, Reactiva_Demandada);
     BR_CAMPO(s, Carga_Acoplamiento);
     BR_CAMPO(s, Angulo_Factor);
+    BR_CAMPO(s, Potencia_Generada);
     BR_CAMPO(s, Reactiva_Generada);
     BR_CAMPO(s, Regulacion);
     BR_CAMPO(s, Regulacion_Ofrecida);

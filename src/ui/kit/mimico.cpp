@@ -479,4 +479,38 @@ void Mimico::Rejilla(QPoint centro, int radio, const QColor& estado, int angulo)
     p_.drawEllipse(centro, radio / 4, radio / 4);
 }
 
+void Mimico::Generador(const QRect& r) {
+    const int eje = r.center().y();
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    p_.setBrush(colores::Chapa);
+    p_.drawRect(r.left() - 10, eje - 3, r.width() + 20, 6); // shaft
+    p_.setPen(QPen(colores::Chapa_Clara, 2));
+    p_.setBrush(QColor(70, 78, 88));
+    p_.drawRoundedRect(r, r.height() / 4.0, r.height() / 4.0);
+    p_.setPen(QPen(colores::Chapa, 1));
+    for (int x = r.left() + 10; x < r.right() - 8; x += 6) {
+        p_.drawLine(x, r.top() + 4, x, r.bottom() - 4);
+    }
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    p_.setBrush(colores::Chapa);
+    const int caja = std::max(12, r.width() / 6);
+    p_.drawRect(r.center().x() - caja / 2, r.top() - 8, caja, 8);
+}
+
+void Mimico::Botellas(const QRect& r, int n) {
+    if (n <= 0) {
+        return;
+    }
+    const int paso = r.width() / n;
+    const int ancho = std::max(4, paso - 3);
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    for (int k = 0; k < n; ++k) {
+        const int x = r.left() + k * paso;
+        p_.setBrush(QColor(60, 130, 70));
+        p_.drawRoundedRect(QRect(x, r.top() + 5, ancho, r.height() - 5), ancho / 2.0, 3);
+        p_.setBrush(colores::Chapa);
+        p_.drawRect(x + ancho / 2 - 1, r.top(), 3, 5); // valve
+    }
+}
+
 } // namespace brasalia::ui

@@ -122,6 +122,11 @@ public:
     void Rodete(QPoint centro, int radio, int angulo, const QColor& color = colores::Negro);
     // A travelling screen seen end on: a drum of mesh whose marks turn by `angulo`.
     void Rejilla(QPoint centro, int radio, const QColor& estado, int angulo);
+    // A generator on its side: stator casing with cooling ribs, the shaft through both
+    // ends and the terminal box on top.
+    void Generador(const QRect& r);
+    // A rack of n upright gas bottles filling the box.
+    void Botellas(const QRect& r, int n);
 
 private:
     QPainter& p_;

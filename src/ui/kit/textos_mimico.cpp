@@ -21,6 +21,10 @@ QString Alterna(const Planta& p, double ticks, const char* palabra) {
     return p.Parpadeo != 0 ? Segundos(p, ticks) : QString::fromUtf8(palabra);
 }
 
+double Limpieza_Restante(const Planta& p, const Filtro& f) {
+    return static_cast<double>(f.Capacidad - f.Restante) / std::max<int>(1, p.Paso_Limpieza);
+}
+
 QColor Color_Banda(double valor, double a, double b, const QColor& normal) {
     return valor > a && valor < b ? normal : colores::Rojo;
 }

@@ -6,7 +6,8 @@
 
 namespace brasalia {
 struct Planta;
-}
+struct Filtro;
+} // namespace brasalia
 
 namespace brasalia::ui {
 
@@ -19,6 +20,9 @@ QString Segundos(const Planta& p, double ticks);
 // A unit under repair or restoration: its seconds left on the visible half of the
 // blink, the word ("Avería", "Limpia") on the other.
 QString Alterna(const Planta& p, double ticks, const char* palabra);
+
+// Ticks of cleaning a filter has left.
+double Limpieza_Restante(const Planta& p, const Filtro& f);
 
 // The element's own colour strictly inside the band a..b, red outside it.
 QColor Color_Banda(double valor, double a, double b, const QColor& normal);

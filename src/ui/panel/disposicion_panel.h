@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QRgb>
 
+#include "ui/panel/indicadores_red.h"
+
 #include <optional>
 #include <string_view>
 
@@ -53,9 +55,6 @@ struct Barra {
 
 inline constexpr QRgb Gris_Rotulo = 0xFF8C96A5;
 
-// The live figures, each drawn at its place; defined with the drawing.
-void Dibuja_Contador_MWh(QPainter& pintor, const Planta& p, QPoint en);
-void Dibuja_Contador_MVArh(QPainter& pintor, const Planta& p, QPoint en);
 
 // clang-format off
 inline constexpr Rotulo Rotulos[] = {
@@ -86,16 +85,16 @@ inline constexpr Rotulo Rotulos[] = {
 
 // The grid area fills these in.
 inline constexpr Valor Valores[] = {
-    {"Demanda_Objetivo", 623, 48, 31},
-    {"Reactiva_Objetivo", 690, 48, 25},
-    {"Demandada", 623, 89, 31},
-    {"Reactiva_Demandada", 690, 89, 25},
-    {"Potencia_Generada", 623, 130, 31},
-    {"Reactiva_Generada", 690, 130, 25},
-    {"Contador_MWh", 600, 188, 44, Dibuja_Contador_MWh},
-    {"Contador_MVArh", 684, 188, 44, Dibuja_Contador_MVArh},
-    {"Potencia_Maxima", 628, 173, 30},
-    {"Factor_Potencia", 707, 173, 32},
+    {"Demanda_Objetivo", 623, 48, 31, Valor_Demanda_Objetivo},
+    {"Reactiva_Objetivo", 690, 48, 25, Valor_Reactiva_Objetivo},
+    {"Demandada", 623, 89, 31, Valor_Demandada},
+    {"Reactiva_Demandada", 690, 89, 25, Valor_Reactiva_Demandada},
+    {"Potencia_Generada", 623, 130, 31, Valor_Potencia_Generada},
+    {"Reactiva_Generada", 690, 130, 25, Valor_Reactiva_Generada},
+    {"Contador_MWh", 600, 188, 44, Valor_Contador_MWh},
+    {"Contador_MVArh", 684, 188, 44, Valor_Contador_MVArh},
+    {"Potencia_Maxima", 628, 173, 30, Valor_Potencia_Maxima},
+    {"Factor_Potencia", 707, 173, 32, Valor_Factor_Potencia},
 };
 // clang-format on
 

@@ -103,23 +103,6 @@ std::vector<QRect> Sitios_Valores() {
     return sitios;
 }
 
-namespace panel {
-
-// The energy meters keep four decimals and show two.
-void Dibuja_Contador_MWh(QPainter& pintor, const Planta& p, QPoint en) {
-    pintor.setPen(tonos::Azul_Claro);
-    Texto_En(pintor, en.x(), en.y(),
-             QString::fromStdString(Formato(static_cast<double>(p.Contador_MWh) / 10000, "###.00")));
-}
-
-void Dibuja_Contador_MVArh(QPainter& pintor, const Planta& p, QPoint en) {
-    pintor.setPen(tonos::Rojo_Claro);
-    Texto_En(pintor, en.x(), en.y(),
-             QString::fromStdString(Formato(static_cast<double>(p.Contador_MVArh) / 10000, "###.00")));
-}
-
-} // namespace panel
-
 void Dibuja_Fondo_Instrumentos(QPainter& pintor) {
     for (const panel::Valor& v : panel::Valores) {
         pintor.fillRect(v.Ventana(), Ventana_Valor);

@@ -1,6 +1,6 @@
 #pragma once
-// The live figures drawn straight on the top panel: the burner map, the store bars,
-// the supply-ban box and the power values. Places are pixels of P_Panel.
+// The live figures drawn straight on the top panel: the burner map, the store bars
+// and the supply-ban box. Places are pixels of P_Panel.
 
 #include <QFont>
 #include <QPainter>
@@ -40,6 +40,5 @@ void Dibuja_Fondo_Instrumentos(QPainter& pintor);
 void Dibuja_Mapa_Mecheros(QPainter& pintor, const Planta& p);
 void Dibuja_Almacenes(QPainter& pintor, const Planta& p);
 void Dibuja_Sin_Suministro(QPainter& pintor, const Planta& p);
-void Dibuja_Potencias(QPainter& pintor, const Planta& p);
 
 } // namespace brasalia::ui

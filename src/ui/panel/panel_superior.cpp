@@ -11,6 +11,8 @@
 #include "ui/panel/dibujos_panel.h"
 #include "ui/panel/globo.h"
 #include "ui/panel/indicadores_panel.h"
+#include "ui/panel/indicadores_red.h"
+#include "ui/panel/mandos_carga.h"
 #include "ui/panel/mini_pantalla.h"
 
 #include <QPaintEvent>
@@ -76,6 +78,8 @@ Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor
 
     pantallas_ = new Botones_Pantallas(ejecutor, this);
     pantallas_->move(Px(120), Px(1980));
+
+    Crea_Mandos_Carga(ejecutor, this);
 
     // Over the annunciator when shown.
     globo_ = new Globo(this);
@@ -155,6 +159,7 @@ void Panel_Superior::paintEvent(QPaintEvent* evento) {
     Dibuja_Calderin(pintor);
     Dibuja_Mapa_Mecheros(pintor, p);
     Dibuja_Potencias(pintor, p);
+    Dibuja_Indicadores_Red(pintor, p);
     Dibuja_Almacenes(pintor, p);
     Dibuja_Sin_Suministro(pintor, p);
 }

@@ -3,6 +3,7 @@
 #include "base/nombres.h"
 #include "ui/panel/botones_pantallas.h"
 #include "ui/pantallas/aguas/pantalla_aguas.h"
+#include "ui/pantallas/alterna/pantalla_alterna.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/gastos/pantalla_gastos.h"
 #include "ui/pantallas/pantalla_pendiente.h"
@@ -29,7 +30,7 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     Crea<Pantalla_Aguas>,         // 1 F_Aguas
     Crea<Pantalla_Vapor>,         // 2 F_Vapor
     Crea<Pantalla_Refrigeracion>, // 3 F_Refr
-    nullptr,                      // 4 F_Alterna
+    Crea<Pantalla_Alterna>,       // 4 F_Alterna
     Crea<Pantalla_Ventil>,        // 5 F_Ventil
     nullptr,                      // 6 F_Desulfuradora
     nullptr,                      // 7 F_Electr

@@ -1,0 +1,153 @@
+#include "ui/panel/indicadores_red.h"
+
+#include "alarms/alarmas.h"
+#include "base/nombres.h"
+#include "base/numerico.h"
+#include "store/planta.h"
+#include "ui/kit/estilo.h"
+#include "ui/kit/textos_mimico.h"
+#include "ui/panel/indicadores_panel.h"
+
+namespace brasalia::ui {
+
+namespace {
+
+const QColor Verde(0, 255, 0);
+const QColor Rojo(255, 0, 0);
+const QColor Amarillo(255, 255, 0);
+const QColor Color_Botellas(163, 163, 175);
+const QColor Hueco_Barra(34, 38, 46);
+
+void Escribe(QPainter& pintor, QPoint donde, const QColor& color, const QString& texto) {
+    pintor.setPen(color);
+    Texto_En(pintor, donde.x(), donde.y(), texto);
+}
+
+void Cambio_De_Demanda(QPainter& pintor, const Planta& p) {
+    Escribe(pintor, QPoint(550, 64), Rojo, Segundos(p, p.Cuenta_Demanda));
+}
+
+// The tolerance left while a deviation eats it, otherwise "SIN DESVIO"; with the
+// maximum at 0 the unit is unloading and no reactive deviation is watched.
+void Desvios(QPainter& pintor, const Planta& p) {
+    const bool parando = p.Potencia_Maxima == 0;
+    const struct {
+        int y;
+        int16_t desvio;
+        int16_t tolerancia;
+    } filas[] = {{78, p.Desvio_Activa, p.Tolerancia_Activa},
+                 {92, p.Desvio_Reactiva, p.Tolerancia_Reactiva}};
+    for (const auto& f : filas) {
+        if (f.desvio != 0) {
+            Escribe(pintor, QPoint(549, f.y), Rojo, Segundos(p, f.tolerancia));
+        } else if (parando) {
+            Escribe(pintor, QPoint(531, f.y), Amarillo, QStringLiteral("PARANDO"));
+        } else {
+            Escribe(pintor, QPoint(531, f.y), Verde, QStringLiteral("SIN DESVIO"));
+        }
+    }
+}
+
+void Aguja(QPainter& pintor, const Planta& p) {
+    const float a = static_cast<float>(p.Aguja_Desvio);
+    const QPointF centro(Centro_Aguja_Desvio);
+    const QPointF punta(centro.x() + Largo_Aguja_Desvio * static_cast<double>(Seno_Grados(a)),
+                        centro.y() - Largo_Aguja_Desvio * static_cast<double>(Coseno_Grados(a)));
+    pintor.save();
+    pintor.setPen(QPen(Rojo, 5, Qt::SolidLine, Qt::FlatCap));
+    pintor.drawLine(centro, punta);
+    pintor.restore();
+}
+
+// Blinks with the one-second blink: shown on its visible half only.
+void Letrero_Regulacion(QPainter& pintor, const Planta& p) {
+    if (p.Parpadeo == 0) {
+        return;
+    }
+    if (p.Regulacion != 0) {
+        Escribe(pintor, QPoint(623, 60), Verde,
+                Numero(p.Base_Regulacion, "0") + QStringLiteral(" MW +/- ") +
+                    QString::number(p.Amplitud_Regulacion) + QStringLiteral(" MW"));
+    } else if (p.Regulacion_Ofrecida != 0) {
+        Escribe(pintor, QPoint(623, 60), Verde, QStringLiteral("SOLICITA REGULACION"));
+    }
+}
+
+// Row 2 of the store bars, on the right: the hydrogen bottles.
+void Barra_Botellas(QPainter& pintor, const Planta& p) {
+    const int fondo = Fondo_Fila_Almacen[1];
+    pintor.fillRect(QRect(806, fondo - Alto_Barra_Almacen + 1, 30, Alto_Barra_Almacen),
+                    Hueco_Barra);
+    const QRect lleno = Barra_Almacen(1, 806, 835, p.Botellas_H2);
+    if (!lleno.isEmpty()) {
+        pintor.fillRect(lleno, Color_Botellas);
+    }
+}
+
+} // namespace
+
+void Valor_Demanda_Objetivo(QPainter& pintor, const Planta& p, QPoint donde) {
+    Escribe(pintor, donde, tonos::Azul_Claro, Numero(p.Demanda_Objetivo, "0"));
+}
+
+void Valor_Reactiva_Objetivo(QPainter& pintor, const Planta& p, QPoint donde) {
+    Escribe(pintor, donde, tonos::Rojo_Claro, Numero(p.Reactiva_Objetivo, "0"));
+}
+
+void Valor_Demandada(QPainter& pintor, const Planta& p, QPoint donde) {
+    Escribe(pintor, donde, tonos::Azul_Claro,
+            Numero(p.Variables[var::Potencia_Demandada].Valor, "0"));
+}
+
+void Valor_Reactiva_Demandada(QPainter& pintor, const Planta& p, QPoint donde) {
+    Escribe(pintor, donde, tonos::Rojo_Claro, Numero(p.Reactiva_Demandada, "0"));
+}
+
+void Valor_Potencia_Generada(QPainter& pintor, const Planta& p, QPoint donde) {
+    Escribe(pintor, donde, tonos::Azul_Claro, Numero(p.Potencia_Generada, "0"));
+}
+
+void Valor_Reactiva_Generada(QPainter& pintor, const Planta& p, QPoint donde) {
+    Escribe(pintor, donde, tonos::Rojo_Claro, Numero(p.Reactiva_Generada, "0"));
+}
+
+void Valor_Contador_MWh(QPainter& pintor, const Planta& p, QPoint donde) {
+    Escribe(pintor, donde, tonos::Azul_Claro,
+            Numero(static_cast<double>(p.Contador_MWh) / 10000, "###.00"));
+}
+
+void Valor_Contador_MVArh(QPainter& pintor, const Planta& p, QPoint donde) {
+    Escribe(pintor, donde, tonos::Rojo_Claro,
+            Numero(static_cast<double>(p.Contador_MVArh) / 10000, "###.00"));
+}
+
+void Valor_Potencia_Maxima(QPainter& pintor, const Planta& p, QPoint donde) {
+    // Flashes yellow and red while the maximum is held below 300.
+    QColor color = tonos::Azul_Claro;
+    if (Alarma_Activa(p, alarma::Carga_Maxima_Limitada)) {
+        color = p.Parpadeo != 0 ? Amarillo : Rojo;
+    }
+    if (p.Potencia_Maxima == 0) {
+        Escribe(pintor, donde - QPoint(8, 0), color, QStringLiteral("PARA"));
+    } else {
+        Escribe(pintor, donde, color,
+                Numero(Int(static_cast<double>(p.Potencia_Maxima)), "0"));
+    }
+}
+
+// The operator's setting: the cosine of the generator's angle.
+void Valor_Factor_Potencia(QPainter& pintor, const Planta& p, QPoint donde) {
+    Escribe(pintor, donde, tonos::Rojo_Claro,
+            Numero(static_cast<double>(Coseno_Grados(p.Angulo_Factor)), "0.000"));
+}
+
+void Dibuja_Indicadores_Red(QPainter& pintor, const Planta& p) {
+    pintor.setFont(Letra_Pequena(6.75));
+    Cambio_De_Demanda(pintor, p);
+    Desvios(pintor, p);
+    Letrero_Regulacion(pintor, p);
+    Aguja(pintor, p);
+    Barra_Botellas(pintor, p);
+}
+
+} // namespace brasalia::ui
