@@ -2,6 +2,7 @@
 
 #include "base/nombres.h"
 #include "ui/panel/botones_pantallas.h"
+#include "ui/pantallas/carboneo/pantalla_carboneo.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/pantalla_pendiente.h"
 
@@ -27,7 +28,7 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     nullptr,                     // 5 F_Ventil
     nullptr,                     // 6 F_Desulfuradora
     nullptr,                     // 7 F_Electr
-    nullptr,                     // 8 F_Carboneo
+    Crea<Pantalla_Carboneo>,     // 8 F_Carboneo
     nullptr,                     // 9 F_Escorias
     nullptr,                     // 10 F_Laboratorio
     nullptr,                     // 11 F_Estad
