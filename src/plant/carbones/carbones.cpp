@@ -260,8 +260,8 @@ Espera_Granel Espera_Carbon(Planta& p) {
 
 std::array<int, Numero_Tolvas> Reparto_Tolvas(int posicion) {
     // Between two bunkers the split moves linearly over 43 positions.
-    const auto entre = [](int tope, int posicion) {
-        const int u = static_cast<int>(Int((tope - 100.0 * posicion) / 43.0));
+    const auto entre = [](int tope, int p) {
+        const int u = static_cast<int>(Int((tope - 100.0 * p) / 43.0));
         return std::clamp(u, 0, 100);
     };
     if (posicion <= 45) {
