@@ -1,7 +1,6 @@
 #pragma once
-// The coal yard: conveyors C1..C9 and CT, the tripper over the mill bunkers, the pile and
-// the truck and train deliveries. The bunker levels, Nivel_Tolva, are kept with the
-// mills, which empty them.
+// The coal yard: conveyors C1..C9 and CT, the tripper over the mill bunkers, the bunkers
+// themselves (the mills empty them), the pile and the truck and train deliveries.
 
 #include "base/visita.h"
 
@@ -38,6 +37,7 @@ struct Estado_Carbones {
     std::array<int16_t, 4> Tolva_Seleccionada{}; // bunkers A..D selected for filling
     uint8_t Tolva_Objetivo = 0;                  // bunker the automatic tripper serves
     std::array<int16_t, 4> Posicion_Tolva{};     // tripper position above each bunker
+    std::array<float, 4> Nivel_Tolva{};          // bunker levels A..D %, variables 84..87
     int16_t Llenado_Objetivo = 0;                // fill target %, 10..90
     int32_t Tripper_Vida = 0;
     int32_t Tripper_Reparacion = 0;
@@ -85,6 +85,7 @@ template <class V> void Visita(V& v, Estado_Carbones& s) {
     BR_CAMPO(s, Tolva_Seleccionada);
     BR_CAMPO(s, Tolva_Objetivo);
     BR_CAMPO(s, Posicion_Tolva);
+    BR_CAMPO(s, Nivel_Tolva);
     BR_CAMPO(s, Llenado_Objetivo);
     BR_CAMPO(s, Tripper_Vida);
     BR_CAMPO(s, Tripper_Reparacion);

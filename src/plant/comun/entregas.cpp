@@ -21,6 +21,10 @@ bool Ha_Salido(const Camion_Entrega& c, const Perfil_Entrega& perfil) {
 
 } // namespace
 
+int32_t Plazo_Descarga(int32_t espera_camion) {
+    return CLng(espera_camion / 2.0);
+}
+
 void Inicia_Entrega(const Camion_Entrega& c, const Perfil_Entrega& perfil, int32_t espera) {
     c.Camion = Verdadero;
     c.Carga = 100;
@@ -55,7 +59,7 @@ void Ciclo_Entrega(Planta& p, const Camion_Entrega& c, const Perfil_Entrega& per
             c.Posicion = Satura16(int64_t{c.Posicion} + int64_t{perfil.Sentido} * c.Marcha);
             if (Ha_Llegado(c, perfil)) {
                 if (c.Llegado == 0) {
-                    c.Plazo = CLng(espera_camion / 2.0);
+                    c.Plazo = Plazo_Descarga(espera_camion);
                 }
                 c.Marcha = 0;
                 c.Llegado = Verdadero;

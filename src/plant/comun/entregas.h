@@ -3,7 +3,8 @@
 // the truck waits before setting off, drives in, waits for the operator's unload
 // order, unloads into its tank, books its price and drives off. A truck left waiting
 // too long leaves unpaid; a truck emptied into a tank that is not full yet is
-// followed by another one until the tank is full.
+// followed by another one until the tank is full. The coal yard's convoys and trains,
+// which tip onto a conveyor, are in entregas_granel.h.
 
 #include "base/visita.h"
 
@@ -62,5 +63,9 @@ bool Descarga_Entrega(const Camion_Entrega& c);
 inline bool Espera_Descarga(const Camion_Entrega& c) {
     return c.Plazo > 0;
 }
+
+// How long an arrived delivery waits for the operator's unload order: half the
+// plant's truck wait.
+int32_t Plazo_Descarga(int32_t espera_camion);
 
 } // namespace brasalia

@@ -17,13 +17,16 @@ void Alarma_Si(Planta& p, int16_t n, bool condicion) {
     }
 }
 
-std::optional<int> Paso_Mas_Menos(const Clic& clic, int16_t& automatico, int16_t averiado) {
-    int paso = 0;
+int Paso_Teclas(const Clic& clic) {
     if (clic.Teclas == 0) {
-        paso = 1;
-    } else if (clic.Teclas == Tecla_Mayus) {
-        paso = 10;
-    } else if (clic.Teclas == Tecla_Control) {
+        return 1;
+    }
+    return clic.Teclas == Tecla_Mayus ? 10 : 0;
+}
+
+std::optional<int> Paso_Mas_Menos(const Clic& clic, int16_t& automatico, int16_t averiado) {
+    const int paso = Paso_Teclas(clic);
+    if (clic.Teclas == Tecla_Control) {
         automatico = Invierte(automatico);
     }
     if (automatico != 0 && averiado != 0) {

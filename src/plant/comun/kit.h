@@ -36,6 +36,9 @@ inline int16_t Invierte(int16_t b) {
     return b != 0 ? Falso : Verdadero;
 }
 
+// The step of a "+/-" click: 1, 10 with Shift alone, 0 with any other modifier.
+int Paso_Teclas(const Clic& clic);
+
 // The "+/-" set-point buttons, the same everywhere: left raises, right lowers; the
 // step is 1, 10 with Shift and 0 with any other modifier; Ctrl alone inverts the
 // controller's automatic flag. Returns the signed step, or nothing when the click is

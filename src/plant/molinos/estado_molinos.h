@@ -44,14 +44,10 @@ template <class V> void Visita(V& v, Molino& s) {
 
 struct Estado_Molinos {
     std::array<Molino, 4> Molinos{};
-    // Coal bunkers A..D that feed the mills; kept here until the coal yard, which
-    // fills them, has its own state.
-    std::array<float, 4> Nivel_Tolva{};
 };
 
 template <class V> void Visita(V& v, Estado_Molinos& s) {
     BR_CAMPO(s, Molinos);
-    BR_CAMPO(s, Nivel_Tolva);
 }
 
 } // namespace brasalia

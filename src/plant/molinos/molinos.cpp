@@ -303,7 +303,6 @@ void Inicio(Planta& p, Fase_Inicio fase) {
             m.Alimentador_Auto = Booleano(a);
             m.Aire_Auto = Booleano(a);
         }
-        p.Nivel_Tolva.fill(acoplar ? 60.0f : 0.0f);
         break;
     }
     case Fase_Inicio::Comun:

@@ -34,6 +34,7 @@ enum class Boceto {
     Telefono,
     Lampara,
     Carga,
+    Cinta,
 };
 
 // One control (or a few of one kind) and what the mouse does with it. It is shown
@@ -157,7 +158,13 @@ const std::array<Ayuda, Numero_Ayudas>& Ayudas() {
            "F_Alterna.C_VP_AE F_Alterna.C_VP_TAL F_Alterna.C_VP_TAQ",
            "Clic: abre o cierra la válvula."},
           {Regulador, "F_Alterna.C_Temp_AE", "Izq. sube, Der. baja; Ctrl automático."}}},
-        {"PARQUE DE CARBON", {}},
+        {"PARQUE DE CARBON",
+         {{Cinta, "F_Carboneo.C_Cinta F_Carboneo.C_CT",
+           "Clic: arranca la cinta si la que recibe ya marcha; en marcha, la para."},
+          {Selector, "F_Carboneo.Op_Rotopala F_Carboneo.Op_Admision F_Carboneo.Op_Tripper",
+           "Elija el camino: apilar en el parque o llenar las tolvas."},
+          {Descarga, "F_Carboneo.C_Descarga_C F_Carboneo.C_Descarga_T",
+           "Clic al llegar los camiones o el tren: descarga."}}},
         {"SOPLADO DE HOLLIN",
          {{Selector, "F_Escorias.C_Soplar F_Escorias.Option_Soplado",
            "Sople cuando suban las escorias."}}},
@@ -320,6 +327,11 @@ void Dibuja_Boceto(Mimico& m, Boceto b, QPoint o) {
     case Lampara:
         p.fillRect(QRect(o + QPoint(26, 2), QSize(40, 40)), QColor(192, 192, 192));
         p.drawPixmap(o + QPoint(28, 4), Dibuja_Lampara());
+        break;
+    case Cinta:
+        m.Cinta(QRect(o + QPoint(4, 16), QSize(60, 8)));
+        m.Monton(QRect(o + QPoint(66, 14), QSize(24, 16)), 60, colores::Rojo);
+        Boton_Muestra(p, QRect(o + QPoint(14, 28), QSize(32, 15)), marcha, "C1");
         break;
     case Carga:
         for (int k = 0; k < 5; ++k) {

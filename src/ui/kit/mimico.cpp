@@ -238,12 +238,21 @@ void Mimico::Aguja(QPoint centro, double vibracion, const QColor& color) {
 }
 
 void Mimico::Cinta(const QRect& r, int fase) {
+    const double radio = std::min(r.width(), r.height()) / 2.0;
     p_.setPen(QPen(colores::Chapa_Clara, 1));
     p_.setBrush(colores::Negro);
-    p_.drawRoundedRect(r, r.height() / 2.0, r.height() / 2.0);
+    p_.drawRoundedRect(r, radio, radio);
     p_.setPen(QPen(colores::Blanco, 1));
     const int paso = 8;
-    for (int x = r.left() + 3 + ((fase % paso) + paso) % paso; x < r.right() - 2; x += paso) {
+    const int desfase = ((fase % paso) + paso) % paso;
+    if (r.height() > r.width()) {
+        for (int y = r.top() + 3 + desfase; y < r.bottom() - 2; y += paso) {
+            p_.drawPoint(r.left(), y);
+            p_.drawPoint(r.right(), y);
+        }
+        return;
+    }
+    for (int x = r.left() + 3 + desfase; x < r.right() - 2; x += paso) {
         p_.drawPoint(x, r.top());
         p_.drawPoint(x, r.bottom());
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The mimic kit: the plant symbols every screen is drawn with (vessels, pumps, fans,
-// valves, pipes, motors, gauges, conveyors, trucks, burners) and the shared colours
+// valves, pipes, motors, gauges, conveyors, trucks, trains, burners) and the shared colours
 // and texts of the mimics. Used for the static backgrounds and the live layer alike.
 
 #include <QColor>
@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace brasalia::ui {
@@ -82,7 +83,8 @@ public:
     void Esfera(QPoint centro, int radio);
     // A vibration needle from 1 to 18 pixels out at CInt(vibracion x 90 / 100 + 90) degrees.
     void Aguja(QPoint centro, double vibracion, const QColor& color = colores::Amarillo);
-    // A belt conveyor; the rollers' marks move with `fase`.
+    // A belt conveyor, upright when taller than wide; the rollers' marks move with
+    // `fase`.
     void Cinta(const QRect& r, int fase = 0);
     // A tanker truck, cab on the side it drives towards.
     void Camion(QPoint esquina, const QColor& cisterna, bool hacia_la_derecha);
@@ -127,6 +129,27 @@ public:
     void Generador(const QRect& r);
     // A rack of n upright gas bottles filling the box.
     void Botellas(const QRect& r, int n);
+
+    // The coal yard (mimico_parque.cpp).
+    // A transfer tower between conveyors.
+    void Torre(const QRect& r);
+    // A small filled arrow centred at `centro` pointing along (dx, dy), one of -1, 0, 1.
+    void Flecha(QPoint centro, int dx, int dy, const QColor& color);
+    // A heap of coal standing on the bottom of `base`, nivel % of its height.
+    void Monton(const QRect& base, double nivel, const QColor& carbon);
+    // A tipper truck (64 x 26) driving left, its bed holding `carga` % of a load.
+    void Volquete(QPoint esquina, double carga, const QColor& carbon);
+    // A train: a locomotive `locomotora` pixels long on the left, then one wagon every
+    // `paso` pixels holding cargas[j] %; only what falls within `visible` is drawn.
+    void Tren(QPoint esquina, int locomotora, int paso, std::span<const float> cargas,
+              const QColor& carbon, const QRect& visible);
+    // A bucket-wheel stacker-reclaimer: a tower on the conveyor, its boom and the
+    // wheel turned by `angulo`.
+    void Rotopala(QPoint torre, QPoint rueda, int radio, int angulo, const QColor& estado);
+    // The tripper's carriage centred on `carro`, its chute dropping `caida` pixels.
+    void Tripper(QPoint carro, int caida, const QColor& estado);
+    // A signal light: two short parallel strokes.
+    void Senal(QPoint donde, const QColor& color);
 
 private:
     QPainter& p_;

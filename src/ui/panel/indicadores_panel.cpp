@@ -132,6 +132,7 @@ void Dibuja_Almacenes(QPainter& pintor, const Planta& p) {
     for (const panel::Barra& b : panel::Barras) {
         Barra(pintor, p, b);
     }
+    Barra(pintor, 1, 789, 794, p.Nivel_Pila, colores::Rojo);
 }
 
 void Dibuja_Sin_Suministro(QPainter& pintor, const Planta& p) {

@@ -3,6 +3,7 @@
 #include "base/nombres.h"
 #include "base/numerico.h"
 #include "juego/mini_pantallas.h"
+#include "plant/carbones/carbones.h"
 #include "store/planta.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/mimico.h"
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <array>
 
 namespace brasalia::ui {
@@ -24,6 +26,12 @@ constexpr int Alto = 1035 / 15;
 constexpr int Desplaza_Camion_Fuel = -25;
 constexpr int Desplaza_Camion_Gasoil = -364;
 constexpr int Y_Camion = 41;
+// The coal truck at its hopper (450 on the yard screen) stands at x 60 here; the
+// train keeps the yard screen's wagon pitch so its wagon k stops over the same hopper.
+constexpr int Desplaza_Tolva_Carbon = -390;
+constexpr int Locomotora_Mini = 44;
+constexpr int Paso_Vagon_Mini = 42;
+constexpr int Desplaza_Tren_Carbon = -236;
 
 // Views whose plant areas are still to come show their name on a dark plate.
 constexpr std::array<const char*, Numero_Minis> Nombres = {"FILTROS MONOVALVULA",
@@ -115,6 +123,36 @@ void Dibuja_Toma(Mimico& m, const Planta& p) {
             QString::fromStdString(Formato(p.Variables[var::Caudal_Agua_Circulacion].Valor, "0")) +
                 " %",
             colores::Cian);
+// The coal hopper: the pile on the left, the trucks or the train over the hopper,
+// the order's wait in yellow and the wait for the unload order in cyan.
+void Dibuja_Carbon(Mimico& m, const Planta& p) {
+    QPainter& pintor = m.Pintor();
+    const QRect vista(0, 0, Ancho, Alto);
+    m.Texto(QPoint(2, 0), "CARBON", colores::Blanco);
+    // The road and the track, the hopper under both, the pile beside it.
+    pintor.fillRect(0, 38, Ancho, 2, colores::Chapa);
+    m.Tolva(QRect(Desplaza_Tolva_Carbon + 476, 41, 26, 13));
+    m.Monton(QRect(2, 44, 50, 22), p.Nivel_Pila, colores::Rojo);
+    pintor.fillRect(2, 66, 50, 2, colores::Chapa);
+    m.Texto(QPoint(56, 56), QString::fromStdString(Formato(p.Nivel_Pila, "0")) + " %",
+            colores::Cian);
+    if (p.Tren != 0 || p.Posicion_Tren < Perfil_Tren_Carbon.Fuera) {
+        std::array<float, Numero_Vagones> cargas{};
+        std::reverse_copy(p.Vagones.begin(), p.Vagones.end(), cargas.begin());
+        m.Tren(QPoint(p.Posicion_Tren + Desplaza_Tren_Carbon, 16), Locomotora_Mini, Paso_Vagon_Mini,
+               cargas, colores::Rojo, vista);
+    }
+    if (p.Camiones != 0 || p.Posicion_Camion < Perfil_Camiones_Carbon.Fuera) {
+        m.Volquete(QPoint(p.Posicion_Camion + Desplaza_Tolva_Carbon, 12), p.Carga_Camion,
+                   colores::Rojo);
+    }
+    const bool pedido = (p.Camiones != 0 && p.Estado_Camion == Convoy_Pedido) ||
+                        (p.Tren != 0 && p.Estado_Tren == Tren_Pedido);
+    if (pedido) {
+        m.Texto(QPoint(60, 0), Segundos(p, p.Espera_Pedido_Carbon), colores::Amarillo);
+    } else if (p.Carbon_Esperando != 0) {
+        m.Texto(QPoint(60, 0), Segundos(p, std::max(p.Espera_Descarga, int32_t{0})), colores::Cian);
+    }
 }
 
 void Dibuja_Chimenea(QPainter& pintor, const Planta& p) {
@@ -185,6 +223,9 @@ void Mini_Pantalla::paintEvent(QPaintEvent*) {
     switch (vista_) {
     case 3:
         Dibuja_Toma(m, p);
+        break;
+    case 4:
+        Dibuja_Carbon(m, p);
         break;
     case 7:
         Dibuja_Gasoil(m, p);

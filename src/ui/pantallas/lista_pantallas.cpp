@@ -4,6 +4,7 @@
 #include "ui/panel/botones_pantallas.h"
 #include "ui/pantallas/aguas/pantalla_aguas.h"
 #include "ui/pantallas/alterna/pantalla_alterna.h"
+#include "ui/pantallas/carboneo/pantalla_carboneo.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/gastos/pantalla_gastos.h"
 #include "ui/pantallas/pantalla_pendiente.h"
@@ -34,7 +35,7 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     Crea<Pantalla_Ventil>,        // 5 F_Ventil
     nullptr,                      // 6 F_Desulfuradora
     nullptr,                      // 7 F_Electr
-    nullptr,                      // 8 F_Carboneo
+    Crea<Pantalla_Carboneo>,      // 8 F_Carboneo
     nullptr,                      // 9 F_Escorias
     nullptr,                      // 10 F_Laboratorio
     Crea_Pantalla_Estad,          // 11 F_Estad

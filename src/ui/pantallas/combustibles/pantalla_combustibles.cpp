@@ -1,6 +1,7 @@
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 
 #include "base/numerico.h"
+#include "plant/carbones/carbones.h"
 #include "plant/comun/filtro.h"
 #include "plant/mecheros/mecheros.h"
 #include "store/planta.h"
@@ -374,10 +375,23 @@ void Pantalla_Combustibles::Dibuja_Gasoil(Mimico& m) {
 
 void Pantalla_Combustibles::Dibuja_Molinos(Mimico& m) {
     const Planta& p = planta_;
+    // The tripper's coal falls into the bunkers it feeds: 100 points shared as the coal.
+    const auto reparto = Reparto_Tolvas(p.Tripper_Posicion);
     for (int i = 0; i < 4; ++i) {
         const auto u = static_cast<size_t>(i);
         const Molino& mo = p.Molinos[u];
         m.Nivel(S("Tolva").Caja(i), p.Nivel_Tolva[u], colores::Rojo);
+        if (p.Carbon_A_Tolvas != 0 && reparto[u] > 0) {
+            const QRect tolva = S("Tolva").Caja(i);
+            const int h = tolva.height();
+            const int vacio =
+                h - std::clamp(static_cast<int>(Int(p.Nivel_Tolva[u] * h / 100.0)), 0, h);
+            m.Pintor().setPen(QPen(colores::Rojo, 1));
+            for (int k = 0; k < reparto[u] && vacio > 0; ++k) {
+                m.Pintor().drawPoint(tolva.left() + static_cast<int>(Azar() * tolva.width()),
+                                     tolva.top() + static_cast<int>(Azar() * vacio));
+            }
+        }
         m.Texto(S("Valor_Tolva").Punto(i), Num(p.Nivel_Tolva[u], "0"), colores::Cian);
         m.Nivel(S("Nivel_Molino").Caja(i), mo.Nivel, colores::Rojo);
         m.Nivel(S("Temp_Alimentador").Caja(i), mo.Temp_Alimentador, QColor(255, 128, 0));
