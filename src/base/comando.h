@@ -60,7 +60,14 @@ struct Comando {
     Accion_Comando Accion;
     Permiso_Comando Permiso = nullptr;   // none: always allowed
     Pregunta_Comando Pregunta = nullptr; // none: acts without a box
+    // For arrays whose elements explain different things: the help picture of
+    // element i, in place of Ayuda.
+    int16_t (*Ayuda_Elemento)(int16_t indice) = nullptr;
 };
+
+inline int16_t Ayuda_De(const Comando& comando, int16_t indice) {
+    return comando.Ayuda_Elemento != nullptr ? comando.Ayuda_Elemento(indice) : comando.Ayuda;
+}
 
 enum class Resultado_Comando : uint8_t {
     Ejecutado,
