@@ -231,7 +231,8 @@ void Simula_Tanques_Combustible(Planta& p) {
 void Simula_Aviso_Transporte(Planta& p) {
     // The other transports (hydrogen, gypsum, limestone, water, slag, ash, coal) join
     // this test as their areas are built.
-    const bool espera = p.Plazo_Descarga_Fuel > 0 || p.Plazo_Descarga_Gasoil > 0;
+    const bool espera =
+        p.Plazo_Descarga_Fuel > 0 || p.Plazo_Descarga_Gasoil > 0 || p.Espera_Carga_Ceniza > 0;
     if (espera) {
         Cuenta_Alarma(p, 71);
     } else {
