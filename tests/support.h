@@ -18,6 +18,7 @@
 #include "juego/mini_pantallas.h"
 #include "juego/pantallas.h"
 #include "plant/caldera/caldera.h"
+#include "plant/ceniza/ceniza.h"
 #include "plant/combustibles/combustibles.h"
 #include "plant/comun/entregas.h"
 #include "plant/comun/equipo.h"
