@@ -3,6 +3,7 @@
 #include "base/nombres.h"
 #include "ui/panel/botones_pantallas.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
+#include "ui/pantallas/electr/pantalla_electr.h"
 #include "ui/pantallas/pantalla_pendiente.h"
 
 #include <array>
@@ -26,7 +27,7 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     nullptr,                     // 4 F_Alterna
     nullptr,                     // 5 F_Ventil
     nullptr,                     // 6 F_Desulfuradora
-    nullptr,                     // 7 F_Electr
+    Crea<Pantalla_Electr>,       // 7 F_Electr
     nullptr,                     // 8 F_Carboneo
     nullptr,                     // 9 F_Escorias
     nullptr,                     // 10 F_Laboratorio
