@@ -226,5 +226,14 @@ TEST_F(MiniElectr, TheSmokeDarkensWithTheDustLeft) {
     EXPECT_EQ(Mini().pixelColor(40, 42), Rgb(82, 82, 82));
 }
 
+TEST_F(MiniElectr, ThePanelsStoreBarShowsTheAshSilo) {
+    p.Nivel_Silo_Cenizas = 50; // Int(10.5) = 10 pixels on the bottom at y 104
+    panel.Refresca();
+    const QImage imagen = panel.grab().toImage();
+    EXPECT_EQ(imagen.pixelColor(784, 104), Rgb(192, 197, 117));
+    EXPECT_EQ(imagen.pixelColor(797, 95), Rgb(192, 197, 117));
+    EXPECT_NE(imagen.pixelColor(790, 94), Rgb(192, 197, 117));
+}
+
 } // namespace
 } // namespace brasalia::prueba

@@ -53,6 +53,7 @@ void Dibuja_Almacenes(QPainter& pintor, const Planta& p) {
         Barra(pintor, 1, 765 + 6 * i, 769 + 6 * i, p.Nivel_Tolva[static_cast<size_t>(i)],
               colores::Rojo);
     }
+    Barra(pintor, 3, 784, 797, p.Nivel_Silo_Cenizas, QColor(192, 197, 117));
 }
 
 void Dibuja_Sin_Suministro(QPainter& pintor, const Planta& p) {
