@@ -201,6 +201,17 @@ TEST_F(Camion_Ceniza, ATruckLoadsFromTheSiloIsPaidFullAndTheNextOneComes) {
     EXPECT_EQ(p.Carga_Camion_Ceniza, 0.0f);
 }
 
+TEST_F(Camion_Ceniza, ATruckWaitingAtTheSiloRaisesTheTransportWaitingAlarm) {
+    p.Nivel_Silo_Cenizas = 50;
+    Llega();
+    j.Segundos(1);
+    EXPECT_TRUE(Alarma_Activa(p, alarma::Transporte_Espera));
+    j.Pulsa("F_Electr.C_Descarga_Cuba");
+    j.Segundos(1);
+    EXPECT_EQ(p.Espera_Carga_Ceniza, 0);
+    EXPECT_FALSE(Alarma_Activa(p, alarma::Transporte_Espera));
+}
+
 TEST_F(Camion_Ceniza, ATruckThatEmptiesTheSiloLeavesForGoodAndUnderHalfEarnsNothing) {
     p.Nivel_Silo_Cenizas = 4;
     Llega();
