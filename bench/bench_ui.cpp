@@ -9,6 +9,7 @@
 #include "ui/pantallas/ventil/pantalla_ventil.h"
 #include "ui/pantallas/vapor/pantalla_vapor.h"
 #include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
+#include "ui/pantallas/electr/pantalla_electr.h"
 #include "ui/ventana_principal.h"
 
 #include <QApplication>
@@ -247,6 +248,45 @@ void BM_Tick_Ventana_Alterna(benchmark::State& estado) {
     p.Caudal_Alimentacion = 100;
     p.Acoplado = Verdadero;
     Acopla_Red(p);
+// The precipitator screen with both loops, the transfer and a truck at work.
+struct Escena_Electr {
+    prueba::Juego juego{1, 99};
+    Sin_Ordenes ordenes;
+    ui::Pantalla_Electr pantalla{juego.p, ordenes};
+    Escena_Electr() {
+        juego.Pulsa("C_EXTR_CENIZA", 0);
+        juego.Pulsa("C_EXTR_CENIZA", 2);
+        juego.Segundos(60);
+        juego.p.Silo_Aceptado = Verdadero;
+        juego.p.Flecha_Llenando_Visible = Verdadero;
+        juego.p.Camion_Ceniza = Verdadero;
+        juego.p.Posicion_Camion_Ceniza = 390;
+        juego.p.Espera_Carga_Ceniza = 1000;
+        juego.p.C_Descarga_Ceniza_Visible = Verdadero;
+    }
+};
+
+void BM_Redibuja_Electr(benchmark::State& estado) {
+    Escena_Electr e;
+    QImage destino(e.pantalla.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        e.juego.p.Parpadeo = e.juego.p.Parpadeo != 0 ? Falso : Verdadero;
+        e.pantalla.Refresca();
+        e.pantalla.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Redibuja_Electr)->Unit(benchmark::kMicrosecond);
+
+// A whole 100 ms step of the game window with the precipitator screen on view.
+void BM_Tick_Ventana_Electr(benchmark::State& estado) {
+    ui::Ventana_Principal ventana(99);
+    ventana.show();
+    Clic pantalla;
+    pantalla.Indice = 7;
+    ventana.Ejecuta("Op_Pantallas", pantalla);
+    Clic extractor;
+    ventana.Ejecuta("C_EXTR_CENIZA", extractor);
     for (int k = 0; k < 600; ++k) {
         ventana.Tick();
     }
@@ -261,6 +301,7 @@ BENCHMARK(BM_Tick_Ventana_Ventil)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick_Ventana_Pantalla)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick_Ventana_Refrigeracion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick_Ventana_Alterna)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick_Ventana_Electr)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -61,11 +61,12 @@ Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, const Coman
     if (!indice_valido) {
         return Resultado_Comando::Indice_Invalido;
     }
-    if (p.Modo_Ayuda != 0 && comando.Ayuda == Inactivo_En_Ayuda) {
+    const int16_t ayuda = comando.Ayuda_De(clic.Indice);
+    if (p.Modo_Ayuda != 0 && ayuda == Inactivo_En_Ayuda) {
         return Resultado_Comando::Ignorado_En_Ayuda;
     }
-    if (p.Modo_Ayuda != 0 && comando.Ayuda != Sin_Ayuda) {
-        plataforma.Muestra_Ayuda(comando.Ayuda_De(clic.Indice));
+    if (p.Modo_Ayuda != 0 && ayuda != Sin_Ayuda) {
+        plataforma.Muestra_Ayuda(ayuda);
         return Resultado_Comando::Ayuda_Mostrada;
     }
     Permiso permiso = Regla(p, comando, clic);

@@ -1,6 +1,8 @@
 #include "plant/comun/entregas.h"
 
+#include "alarms/alarmas.h"
 #include "base/area.h"
+#include "base/nombres.h"
 #include "base/numerico.h"
 #include "economy/llamadas.h"
 #include "store/planta.h"
@@ -66,8 +68,8 @@ void Ciclo_Entrega(Planta& p, const Camion_Entrega& c, const Perfil_Entrega& per
             }
         }
         if (c.Descargando != 0) {
-            c.Carga = CSng(c.Carga - perfil.Vaciado);
-            destino.Tanque = CSng(destino.Tanque + perfil.Llenado);
+            c.Carga = CSng(static_cast<double>(c.Carga) - perfil.Vaciado);
+            destino.Tanque = CSng(static_cast<double>(destino.Tanque) + perfil.Llenado);
             if (destino.Tanque >= 100) {
                 // What does not fit stays on the truck, which is paid in full.
                 destino.Tanque = 100;
@@ -124,6 +126,152 @@ bool Descarga_Entrega(const Camion_Entrega& c) {
         return false;
     }
     c.Descargando = Verdadero;
+    c.Boton_Visible = Falso;
+    return true;
+}
+
+int32_t Espera_Recogida(Planta& p, int16_t cuenta_cargas) {
+    if (cuenta_cargas >= 6) {
+        return p.Espera_Camion;
+    }
+    return CLng(Int(static_cast<double>(p.Rnd()) * p.Espera_Camion / 2.0) + p.Espera_Camion);
+}
+
+void Inicia_Recogida(const Camion_Recogida& c, const Perfil_Recogida& perfil, int32_t espera) {
+    c.Camion = Verdadero;
+    c.Carga = 0;
+    c.Posicion = perfil.Fuera;
+    c.Marcha = perfil.Entrada;
+    c.Espera = espera;
+    c.Cuenta_Cargas = 0;
+    c.Llegado = Falso;
+    // A new collection is neither leaving nor loading yet.
+    c.Sale = Falso;
+    c.Cargando = Falso;
+}
+
+void Cancela_Recogida(const Camion_Recogida& c, const Perfil_Recogida& perfil) {
+    c.Cargando = Falso;
+    c.Camion = Falso;
+    c.Llegado = Falso;
+    c.Sale = Falso;
+    c.Posicion = perfil.Fuera;
+    c.Carga = 0;
+    c.Marcha = 0;
+    c.Espera = 0;
+    c.Plazo = 0;
+    c.Boton_Visible = Falso;
+}
+
+namespace {
+
+bool En_Silo(const Camion_Recogida& c, const Perfil_Recogida& perfil, int16_t llegada) {
+    return perfil.Entrada < 0 ? c.Posicion <= llegada : c.Posicion >= llegada;
+}
+
+bool Fuera(const Camion_Recogida& c, const Perfil_Recogida& perfil) {
+    return perfil.Entrada < 0 ? c.Posicion > perfil.Fuera - 1 : c.Posicion < perfil.Fuera + 1;
+}
+
+void Cuenta_Menos(int16_t& cuenta) {
+    cuenta = static_cast<int16_t>(std::max(cuenta - 1, 0));
+}
+
+} // namespace
+
+bool Ciclo_Recogida(Planta& p, const Camion_Recogida& c, const Perfil_Recogida& perfil,
+                    const Origen_Recogida& origen, int32_t espera_camion) {
+    const bool sin_agua = perfil.Con_Agua && Alarma_Activa(p, alarma::Ninguna_Bomba_Agua_Dulce);
+    const int16_t salida = static_cast<int16_t>(-perfil.Entrada);
+    bool seco = false;
+    if (c.Camion != 0) {
+        if (c.Espera > 0) {
+            c.Espera -= 1;
+        } else {
+            c.Posicion = Satura16(int64_t{c.Posicion} + c.Marcha);
+            if (En_Silo(c, perfil, origen.Llegada)) {
+                if (c.Llegado == 0) {
+                    c.Plazo = CLng(espera_camion / 2.0);
+                }
+                c.Marcha = 0;
+                c.Llegado = Verdadero;
+            }
+        }
+        if (c.Cargando != 0) {
+            if (!sin_agua) {
+                c.Carga = CSng(static_cast<double>(c.Carga) + 0.4);
+                if (origen.Silo == 0) {
+                    Cuenta_Menos(c.Cuenta_Cargas);
+                }
+                origen.Silo = CSng(static_cast<double>(origen.Silo) - 0.04);
+                const double agua = 100.0 / (3600.0 * p.Pasos_Por_Segundo);
+                p.Tanque_Agua_Bruta =
+                    std::max(CSng(static_cast<double>(p.Tanque_Agua_Bruta) - agua), 0.0f);
+                c.Plazo = 0;
+                if (origen.Silo < 0) {
+                    // The silo ran dry: the truck goes with what it holds, and less
+                    // than half a load earns nothing.
+                    seco = true;
+                    origen.Silo = 0;
+                    if (c.Carga < 50) {
+                        origen.Precio = 0;
+                    }
+                    c.Carga = 100;
+                    c.Sale = Verdadero;
+                    p.Aviso_Descarga_Fin = Verdadero;
+                }
+                if (c.Carga >= 100) {
+                    origen.Venta += origen.Precio;
+                    c.Carga = 100;
+                    c.Marcha = salida;
+                    c.Cargando = Falso;
+                    c.Llegado = Falso;
+                    c.Cuenta_Cargas = Satura16(int64_t{c.Cuenta_Cargas} + 1);
+                }
+            } else if (c.Plazo == 0) {
+                // No water to wet the load: the truck waits for it, but not for ever.
+                c.Plazo = CLng(espera_camion / 2.0);
+            }
+        }
+        if (Fuera(c, perfil)) {
+            c.Posicion = perfil.Fuera;
+            if (c.Sale != 0) {
+                c.Camion = Falso;
+                c.Sale = Falso;
+                c.Marcha = 0;
+                Recibe_Llamada(p, perfil.Mensaje_Fin);
+            } else {
+                // The silo still holds some: the next empty truck comes in.
+                c.Carga = 0;
+                c.Marcha = perfil.Entrada;
+            }
+        }
+    }
+
+    c.Boton_Visible = Booleano(c.Llegado != 0 && (c.Cargando == 0 || sin_agua));
+    if (c.Boton_Visible != 0) {
+        c.Plazo -= 1;
+        if (c.Plazo < 1) {
+            // Left waiting too long: the truck goes as if full, unpaid, for good.
+            c.Plazo = 0;
+            c.Boton_Visible = Falso;
+            c.Carga = 100;
+            c.Marcha = salida;
+            c.Sale = Verdadero;
+            c.Cargando = Falso;
+            c.Llegado = Falso;
+            p.Aviso_Descarga_Fin = Verdadero;
+            Cuenta_Menos(c.Cuenta_Cargas);
+        }
+    }
+    return seco;
+}
+
+bool Carga_Recogida(const Camion_Recogida& c) {
+    if (c.Boton_Visible == 0) {
+        return false;
+    }
+    c.Cargando = Verdadero;
     c.Boton_Visible = Falso;
     return true;
 }

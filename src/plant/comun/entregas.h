@@ -5,6 +5,10 @@
 // too long leaves unpaid; a truck emptied into a tank that is not full yet is
 // followed by another one until the tank is full. The coal yard's convoys and trains,
 // which tip onto a conveyor, are in entregas_granel.h.
+//
+// The collection trucks (gypsum, slag, ash) run the other way round: an empty truck
+// drives to its silo, waits for the operator's load order, loads, is paid when full
+// and drives off; trucks keep coming until the silo runs dry or one is left waiting.
 
 #include "base/visita.h"
 
@@ -67,5 +71,54 @@ inline bool Espera_Descarga(const Camion_Entrega& c) {
 // How long an arrived delivery waits for the operator's unload order: half the
 // plant's truck wait.
 int32_t Plazo_Descarga(int32_t espera_camion);
+
+// One collection truck's state: references to the owning area's own fields.
+struct Camion_Recogida {
+    int16_t& Cargando;      // loading ordered
+    int16_t& Camion;        // collection under way
+    int16_t& Llegado;       // standing at its silo
+    int16_t& Sale;          // leaving for good: the last truck of the collection
+    int16_t& Posicion;      // left edge of its picture
+    float& Carga;           // load, %
+    int16_t& Marcha;        // position change per tick
+    int32_t& Espera;        // ticks before it sets off
+    int32_t& Plazo;         // ticks it waits at the silo for the load order
+    int16_t& Cuenta_Cargas; // trucks loaded, for the wait of the next order
+    int16_t& Boton_Visible; // the load button is shown
+};
+
+// Where a collection truck drives and what its load needs.
+struct Perfil_Recogida {
+    int16_t Fuera;       // off-screen position it starts from and ends at
+    int16_t Entrada;     // movement while driving in: -1 from the right, +1 from the left
+    bool Con_Agua;       // the load is wetted: it waits while no fresh-water pump runs
+    int16_t Mensaje_Fin; // queued when the collection ends
+};
+
+// The silo a truck loads from and what a load earns.
+struct Origen_Recogida {
+    float& Silo;     // 0..100
+    double& Venta;   // sale account
+    double& Precio;  // price of one truck, fixed at the order
+    int16_t Llegada; // stop under the silo: reached at or beyond it
+};
+
+// Wait before an ordered collection truck sets off: the truck wait, or up to half as
+// long again while fewer than six trucks were loaded in the last collection.
+int32_t Espera_Recogida(Planta& p, int16_t cuenta_cargas);
+
+// The order: an empty truck off screen, about to drive in after `espera` ticks.
+void Inicia_Recogida(const Camion_Recogida& c, const Perfil_Recogida& perfil, int32_t espera);
+
+// A new game: no collection under way, truck off screen, button hidden.
+void Cancela_Recogida(const Camion_Recogida& c, const Perfil_Recogida& perfil);
+
+// One tick of the truck and its load button. True in the tick the silo ran dry under
+// it (the truck then leaves with what it holds).
+bool Ciclo_Recogida(Planta& p, const Camion_Recogida& c, const Perfil_Recogida& perfil,
+                    const Origen_Recogida& origen, int32_t espera_camion);
+
+// The load button: starts loading and hides the button. False when it is not shown.
+bool Carga_Recogida(const Camion_Recogida& c);
 
 } // namespace brasalia

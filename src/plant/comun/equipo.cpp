@@ -69,26 +69,31 @@ void Temperatura_Motor(Planta& p, Equipo& e) {
     }
 }
 
-bool Cuenta_Reparacion(Equipo& e) {
-    if (e.Reparacion <= 0) {
+bool Cuenta_Reparacion(int32_t& reparacion) {
+    if (reparacion <= 0) {
         return false;
     }
-    e.Reparacion -= 1;
-    if (e.Reparacion >= 1) {
+    reparacion -= 1;
+    if (reparacion >= 1) {
         return false;
     }
-    e.Reparacion = 0;
+    reparacion = 0;
     return true;
+}
+
+float Aguja_Fin_Vida(Planta& p, int32_t vida) {
+    const double resto = 1200.0 - static_cast<double>(vida) / p.Pasos_Por_Segundo;
+    const int16_t k = CInt(resto / 80.0);
+    const bool menos = Int(p.Rnd() * 10.0f) >= 5;
+    const float salto = Int(p.Rnd() * static_cast<float>(k));
+    return menos ? 50.0f - salto : 50.0f + salto;
 }
 
 bool Vibra_Equipo(Planta& p, Equipo& e, float& variable) {
     if (e.Vida < int32_t{p.Pasos_Por_Segundo} * 1200) {
         const double resto = 1200.0 - static_cast<double>(e.Vida) / p.Pasos_Por_Segundo;
         variable = CSng(resto / 12.0);
-        const int16_t k = CInt(resto / 80.0);
-        const bool menos = Int(p.Rnd() * 10.0f) >= 5;
-        const float salto = Int(p.Rnd() * static_cast<float>(k));
-        e.Vibracion = menos ? 50.0f - salto : 50.0f + salto;
+        e.Vibracion = Aguja_Fin_Vida(p, e.Vida);
         return true;
     }
     e.Vibracion = 50;
@@ -155,13 +160,17 @@ void Para_Equipo(Equipo& e) {
     e.Marcha = Falso;
 }
 
+int32_t Reparacion_Ordenada(Planta& p, Base_Tiempo base, float vibracion) {
+    const double a = std::max(static_cast<double>(vibracion) / 50.0, 1.0);
+    const int32_t r = Nueva_Reparacion(p, base);
+    return CLng(Int(r / a));
+}
+
 void Ordena_Reparacion(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     e.Vida = Nueva_Vida(p);
     const float* vibracion = Variable_Vibracion(p, perfil, i);
-    const double a =
-        std::max(vibracion != nullptr ? static_cast<double>(*vibracion) / 50.0 : 0.0, 1.0);
-    const int32_t r = Nueva_Reparacion(p, perfil.Reparacion_Orden);
-    e.Reparacion = CLng(Int(r / a));
+    e.Reparacion =
+        Reparacion_Ordenada(p, perfil.Reparacion_Orden, vibracion != nullptr ? *vibracion : 0.0f);
     e.Marcha = Falso;
     Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Averia + i));
     Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, perfil, i), false, e.Reparacion);

@@ -59,12 +59,18 @@ int32_t Nueva_Reparacion(Planta& p, Base_Tiempo base); // Int(Rnd x B) + B
 // auxiliary cooling pump runs (alarm 85), else it follows the auxiliary cooling water.
 void Temperatura_Motor(Planta& p, Equipo& e);
 // A stopped unit's repair counts down; true in the tick it ends (left at 0).
-bool Cuenta_Reparacion(Equipo& e);
+bool Cuenta_Reparacion(int32_t& reparacion);
+inline bool Cuenta_Reparacion(Equipo& e) {
+    return Cuenta_Reparacion(e.Reparacion);
+}
 
 // Vibration of a running unit: over its last 1200 seconds of life the variable climbs
 // to 100 and the needle jitters about 50; before that the needle shows 50 and the
 // variable keeps its value. True when the variable was written.
 bool Vibra_Equipo(Planta& p, Equipo& e, float& variable);
+// The jittering needle of a unit with `vida` ticks left, inside its last 1200 seconds:
+// 50 minus or plus a random step of up to CInt(seconds gone / 80).
+float Aguja_Fin_Vida(Planta& p, int32_t vida);
 
 // What an area adds to a unit's tick: where a wear draw picks the unit that ages, the
 // others run without losing life (Desgasta false); Averia is a further cause for a
@@ -84,6 +90,9 @@ void Averia_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i);
 bool Arranca_Equipo(std::span<Equipo> unidades, int i); // sets Preferida, clears the partner's
 void Para_Equipo(Equipo& e);
 void Ordena_Reparacion(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i);
+// The length of an operator-ordered repair: a draw on the base, shortened up to half
+// as the unit's vibration variable climbs from 50 to 100.
+int32_t Reparacion_Ordenada(Planta& p, Base_Tiempo base, float vibracion);
 
 // A new game: a new life, no repair.
 void Equipo_Nuevo(Planta& p, Equipo& e);

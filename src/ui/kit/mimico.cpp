@@ -82,6 +82,14 @@ const QStaticText& Texto_Preparado(const QFont& letra, const QString& texto) {
         it = cache.insert(clave, preparado);
     }
     return it.value();
+QString Segundos_Restantes(int pasos_por_segundo, double ticks) {
+    const double pps = pasos_por_segundo > 0 ? pasos_por_segundo : 1;
+    return QString::number(static_cast<long long>(Int(ticks / pps))) + " ''";
+}
+
+QString Alterna_Reparacion(bool parpadeo, int pasos_por_segundo, double ticks,
+                           const char* palabra) {
+    return parpadeo ? Segundos_Restantes(pasos_por_segundo, ticks) : QString::fromUtf8(palabra);
 }
 
 void Mimico::Texto(QPoint donde, const QString& texto, const QColor& color) {
@@ -520,6 +528,72 @@ void Mimico::Botellas(const QRect& r, int n) {
         p_.setBrush(colores::Chapa);
         p_.drawRect(x + ancho / 2 - 1, r.top(), 3, 5); // valve
     }
+void Mimico::Campo_Electrofiltro(const QRect& r) {
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    p_.setBrush(QColor(34, 36, 40));
+    p_.drawRect(r);
+    // Plates as light lines, wires as dark dotted lines between them.
+    for (int x = r.left() + 5; x < r.right() - 2; x += 8) {
+        p_.setPen(QPen(QColor(88, 94, 102), 1));
+        p_.drawLine(x, r.top() + 3, x, r.bottom() - 3);
+        p_.setPen(QPen(QColor(60, 64, 70), 1, Qt::DotLine));
+        p_.drawLine(x + 4, r.top() + 5, x + 4, r.bottom() - 5);
+    }
+}
+
+void Mimico::Silo(const QRect& interior) {
+    const QRect r = interior.adjusted(-2, -2, 2, 2);
+    const int cono = std::max(8, r.width() / 4);
+    const int boca = std::max(4, r.width() / 6);
+    QPolygon forma;
+    forma << QPoint(r.left(), r.top()) << QPoint(r.right(), r.top())
+          << QPoint(r.right(), r.bottom()) << QPoint(r.center().x() + boca, r.bottom() + cono)
+          << QPoint(r.center().x() + boca, r.bottom() + cono + 6)
+          << QPoint(r.center().x() - boca, r.bottom() + cono + 6)
+          << QPoint(r.center().x() - boca, r.bottom() + cono) << QPoint(r.left(), r.bottom());
+    p_.setPen(QPen(colores::Chapa_Clara, 2));
+    p_.setBrush(colores::Negro);
+    p_.drawPolygon(forma);
+    // A domed roof.
+    p_.setBrush(colores::Chapa);
+    p_.drawChord(QRect(r.left(), r.top() - 6, r.width(), 12), 0, 180 * 16);
+}
+
+void Mimico::Compresor(QPoint centro, int radio, const QColor& estado) {
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    p_.setBrush(colores::Chapa);
+    const int ancho = std::max(4, radio);
+    p_.drawRect(centro.x() - ancho / 2, centro.y() - radio - radio / 2 - 2, ancho, radio / 2 + 3);
+    p_.setBrush(estado);
+    p_.drawEllipse(centro, radio, radio);
+    p_.setBrush(colores::Negro);
+    p_.drawEllipse(centro, radio / 3, radio / 3);
+}
+
+void Mimico::Flecha(QPoint centro, int angulo, const QColor& color, int largo) {
+    const float a = static_cast<float>(angulo);
+    const QPointF eje(Coseno_Grados(a), -Seno_Grados(a));
+    const QPointF lado(-eje.y(), eje.x());
+    const QPointF c(centro);
+    const QPointF punta = c + eje * (largo / 2.0);
+    const QPointF cola = c - eje * (largo / 2.0);
+    p_.setPen(QPen(color, 2, Qt::SolidLine, Qt::FlatCap));
+    p_.drawLine(cola, punta - eje * 4.0);
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(color);
+    const QPointF base = punta - eje * 6.0;
+    p_.drawPolygon(QPolygonF({punta, base + lado * 4.0, base - lado * 4.0}));
+}
+
+void Mimico::Chimenea(const QRect& r) {
+    QPolygon fuste;
+    fuste << QPoint(r.left(), r.bottom()) << QPoint(r.left() + 3, r.top())
+          << QPoint(r.right() - 3, r.top()) << QPoint(r.right(), r.bottom());
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    p_.setBrush(QColor(150, 150, 142));
+    p_.drawPolygon(fuste);
+    p_.fillRect(r.left() + 3, r.top() + 6, r.width() - 6, 4, QColor(200, 40, 40));
+    p_.fillRect(r.left() + 2, r.top(), r.width() - 4, 3, QColor(90, 90, 90));
 }
 
 } // namespace brasalia::ui

@@ -43,6 +43,11 @@ QFont Letra_Mimico(int pixeles = 10);
 
 // The text shaped once for the font and kept: drawing it again costs little.
 const QStaticText& Texto_Preparado(const QFont& letra, const QString& texto);
+// A remaining time as the mimics print it: whole seconds followed by " ''".
+QString Segundos_Restantes(int pasos_por_segundo, double ticks);
+// A unit under repair: its seconds left on the visible half of the blink, the word
+// ("Avería", "Limpia") on the other.
+QString Alterna_Reparacion(bool parpadeo, int pasos_por_segundo, double ticks, const char* palabra);
 
 class Mimico {
 public:
@@ -150,6 +155,17 @@ public:
     void Tripper(QPoint carro, int caida, const QColor& estado);
     // A signal light: two short parallel strokes.
     void Senal(QPoint donde, const QColor& color);
+    // One electrostatic precipitator field: a casing cell with its collecting plates and
+    // the discharge wires between them.
+    void Campo_Electrofiltro(const QRect& r);
+    // An upright silo around the given interior, with a conical bottom and its spout.
+    void Silo(const QRect& interior);
+    // A reciprocating compressor: cylinder block on a round crankcase filled by `estado`.
+    void Compresor(QPoint centro, int radio, const QColor& estado);
+    // A flow arrow centred on `centro`, pointing at `angulo` degrees (0 right, 90 up).
+    void Flecha(QPoint centro, int angulo, const QColor& color, int largo = 14);
+    // A stack standing on the rectangle's bottom, with its red band near the top.
+    void Chimenea(const QRect& r);
 
 private:
     QPainter& p_;

@@ -55,7 +55,6 @@ struct Barra {
 
 inline constexpr QRgb Gris_Rotulo = 0xFF8C96A5;
 
-
 // clang-format off
 inline constexpr Rotulo Rotulos[] = {
     // Columns of the power table, and its rows.

@@ -24,11 +24,20 @@ std::optional<float> Gasoil(const Planta& p) {
 template <int I> std::optional<float> Tolva(const Planta& p) {
     return p.Nivel_Tolva[I];
 }
+std::optional<float> Pila(const Planta& p) {
+    return p.Nivel_Pila;
+}
+std::optional<float> Botellas(const Planta& p) {
+    return p.Botellas_H2;
+}
+std::optional<float> Cenizas(const Planta& p) {
+    return p.Nivel_Silo_Cenizas;
+}
 
 } // namespace
 
-// The coal yard, generator, laboratory, desulphurisation, ash and slag areas fill in
-// their levels as they are built.
+// The laboratory, desulphurisation and slag areas fill in their levels as they are
+// built.
 const Barra Barras[14] = {
     {"Tanque_Fuel", 0, 765, 794, 0xFF0000FF, Fuel},
     {"Tanque_Gasoil", 0, 806, 835, 0xFF65657C, Gasoil},
@@ -36,12 +45,12 @@ const Barra Barras[14] = {
     {"Nivel_Tolva_1", 1, 771, 775, 0xFFFF0000, Tolva<1>},
     {"Nivel_Tolva_2", 1, 777, 781, 0xFFFF0000, Tolva<2>},
     {"Nivel_Tolva_3", 1, 783, 787, 0xFFFF0000, Tolva<3>},
-    {"Nivel_Pila", 1, 789, 794, 0xFFFF0000},
-    {"Botellas_H2", 1, 806, 835, 0xFFA3A3AF},
+    {"Nivel_Pila", 1, 789, 794, 0xFFFF0000, Pila},
+    {"Botellas_H2", 1, 806, 835, 0xFFA3A3AF, Botellas},
     {"Tanque_Agua_Bruta", 2, 765, 794, 0xFF0000FF},
     {"Silo_Caliza", 2, 806, 835, 0xFF88BCB4},
     {"Silo_Yeso", 3, 765, 778, 0xFFFFFFFF},
-    {"Nivel_Silo_Cenizas", 3, 784, 797, 0xFFC0C575},
+    {"Nivel_Silo_Cenizas", 3, 784, 797, 0xFFC0C575, Cenizas},
     {"Silos_Escoria_0", 3, 803, 816, 0xFFA26969},
     {"Silos_Escoria_1", 3, 822, 835, 0xFFA26969},
 };
@@ -132,7 +141,6 @@ void Dibuja_Almacenes(QPainter& pintor, const Planta& p) {
     for (const panel::Barra& b : panel::Barras) {
         Barra(pintor, p, b);
     }
-    Barra(pintor, 1, 789, 794, p.Nivel_Pila, colores::Rojo);
 }
 
 void Dibuja_Sin_Suministro(QPainter& pintor, const Planta& p) {

@@ -15,8 +15,6 @@ namespace {
 const QColor Verde(0, 255, 0);
 const QColor Rojo(255, 0, 0);
 const QColor Amarillo(255, 255, 0);
-const QColor Color_Botellas(163, 163, 175);
-const QColor Hueco_Barra(34, 38, 46);
 
 void Escribe(QPainter& pintor, QPoint donde, const QColor& color, const QString& texto) {
     pintor.setPen(color);
@@ -73,17 +71,6 @@ void Letrero_Regulacion(QPainter& pintor, const Planta& p) {
     }
 }
 
-// Row 2 of the store bars, on the right: the hydrogen bottles.
-void Barra_Botellas(QPainter& pintor, const Planta& p) {
-    const int fondo = Fondo_Fila_Almacen[1];
-    pintor.fillRect(QRect(806, fondo - Alto_Barra_Almacen + 1, 30, Alto_Barra_Almacen),
-                    Hueco_Barra);
-    const QRect lleno = Barra_Almacen(1, 806, 835, p.Botellas_H2);
-    if (!lleno.isEmpty()) {
-        pintor.fillRect(lleno, Color_Botellas);
-    }
-}
-
 } // namespace
 
 void Valor_Demanda_Objetivo(QPainter& pintor, const Planta& p, QPoint donde) {
@@ -130,8 +117,7 @@ void Valor_Potencia_Maxima(QPainter& pintor, const Planta& p, QPoint donde) {
     if (p.Potencia_Maxima == 0) {
         Escribe(pintor, donde - QPoint(8, 0), color, QStringLiteral("PARA"));
     } else {
-        Escribe(pintor, donde, color,
-                Numero(Int(static_cast<double>(p.Potencia_Maxima)), "0"));
+        Escribe(pintor, donde, color, Numero(Int(static_cast<double>(p.Potencia_Maxima)), "0"));
     }
 }
 
@@ -147,7 +133,6 @@ void Dibuja_Indicadores_Red(QPainter& pintor, const Planta& p) {
     Desvios(pintor, p);
     Letrero_Regulacion(pintor, p);
     Aguja(pintor, p);
-    Barra_Botellas(pintor, p);
 }
 
 } // namespace brasalia::ui

@@ -4,6 +4,7 @@
 #include "base/numerico.h"
 #include "juego/mini_pantallas.h"
 #include "plant/carbones/carbones.h"
+#include "plant/ceniza/ceniza.h"
 #include "store/planta.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/mimico.h"
@@ -26,12 +27,6 @@ constexpr int Alto = 1035 / 15;
 constexpr int Desplaza_Camion_Fuel = -25;
 constexpr int Desplaza_Camion_Gasoil = -364;
 constexpr int Y_Camion = 41;
-// The coal truck at its hopper (450 on the yard screen) stands at x 60 here; the
-// train keeps the yard screen's wagon pitch so its wagon k stops over the same hopper.
-constexpr int Desplaza_Tolva_Carbon = -390;
-constexpr int Locomotora_Mini = 44;
-constexpr int Paso_Vagon_Mini = 42;
-constexpr int Desplaza_Tren_Carbon = -236;
 
 // Views whose plant areas are still to come show their name on a dark plate.
 constexpr std::array<const char*, Numero_Minis> Nombres = {"FILTROS MONOVALVULA",
@@ -44,6 +39,13 @@ constexpr std::array<const char*, Numero_Minis> Nombres = {"FILTROS MONOVALVULA"
                                                            "GASOIL",
                                                            "FUEL",
                                                            "TOLVAS DE ELECTROFILTROS"};
+
+// The coal truck at its hopper (450 on the yard screen) stands at x 60 here; the
+// train keeps the yard screen's wagon pitch so its wagon k stops over the same hopper.
+constexpr int Desplaza_Tolva_Carbon = -390;
+constexpr int Locomotora_Mini = 44;
+constexpr int Paso_Vagon_Mini = 42;
+constexpr int Desplaza_Tren_Carbon = -236;
 
 QString Segundos(const Planta& p, double ticks) {
     return QString::number(static_cast<long long>(Int(ticks / p.Pasos_Por_Segundo))) + " ''";
@@ -123,6 +125,8 @@ void Dibuja_Toma(Mimico& m, const Planta& p) {
             QString::fromStdString(Formato(p.Variables[var::Caudal_Agua_Circulacion].Valor, "0")) +
                 " %",
             colores::Cian);
+}
+
 // The coal hopper: the pile on the left, the trucks or the train over the hopper,
 // the order's wait in yellow and the wait for the unload order in cyan.
 void Dibuja_Carbon(Mimico& m, const Planta& p) {
@@ -155,6 +159,57 @@ void Dibuja_Carbon(Mimico& m, const Planta& p) {
     }
 }
 
+// The ash truck stops under the silo at 390; shifted so that falls at x 70.
+constexpr int Desplaza_Camion_Ceniza = -320;
+
+// A dark plate with a name, for the part of a view whose area is still to come.
+void Placa(QPainter& pintor, const QRect& placa, const char* nombre) {
+    pintor.fillRect(placa, QColor(24, 26, 30));
+    pintor.setPen(QColor(70, 74, 82));
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawRect(placa.adjusted(0, 0, -1, -1));
+    pintor.setPen(QColor(150, 156, 166));
+    pintor.drawText(placa.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap,
+                    QString::fromUtf8(nombre));
+}
+
+// View 5: the gypsum discharge on the left, the ash silo and its truck on the right.
+void Dibuja_Yeso_Ceniza(Mimico& m, const Planta& p) {
+    Placa(m.Pintor(), QRect(1, 1, 64, Alto - 4), "YESO");
+    Carretera(m.Pintor());
+    const QRect silo(100, 3, 22, 20);
+    m.Silo(silo);
+    m.Nivel(silo, p.Nivel_Silo_Cenizas, colores::Verde);
+    m.Texto(QPoint(70, 0), "CENIZA", colores::Blanco);
+    m.Texto(QPoint(70, 12), Formato(p.Nivel_Silo_Cenizas, "0.0"), colores::Blanco);
+    if (p.Camion_Ceniza != 0 || p.Posicion_Camion_Ceniza < Fuera_Camion_Ceniza) {
+        m.Camion(QPoint(p.Posicion_Camion_Ceniza + Desplaza_Camion_Ceniza, Y_Camion),
+                 QColor(150, 150, 140), false);
+    }
+    Esperas(m, p, QPoint(70, 24), p.Camion_Ceniza != 0, p.Espera_Camion_Ceniza,
+            p.Espera_Carga_Ceniza);
+}
+
+// View 9: the sixteen precipitator hoppers, the current one of each running loop
+// marked below, and the transfer vessel of the cement works.
+void Dibuja_Tolvas_Electrofiltro(Mimico& m, const Planta& p) {
+    m.Texto(QPoint(2, 0), "TOLVAS", colores::Blanco);
+    m.Texto(QPoint(110, 0), "CUBA", colores::Blanco);
+    for (int h = 0; h < Numero_Tolvas_Ceniza; ++h) {
+        const int x = 2 + 7 * h;
+        m.Tolva(QRect(x, 14, 6, 40));
+        m.Nivel(QRect(x + 1, 15, 5, 28), p.Tolvas_Ceniza[static_cast<size_t>(h)].Nivel,
+                colores::Rojo);
+        const bool actual = (p.Bucle_A_Activo != 0 && h == p.Tolva_Actual_A) ||
+                            (p.Bucle_B_Activo != 0 && h == p.Tolva_Actual_B);
+        if (actual) {
+            m.Pintor().fillRect(x + 1, 60, 5, 3, colores::Cian);
+        }
+    }
+    m.Recipiente(QRect(115, 14, 18, 40), p.Tolva_Silo, colores::Rojo);
+    m.Texto(QPoint(115, 56), Formato(p.Tolva_Silo, "0"), colores::Blanco);
+}
+
 void Dibuja_Chimenea(QPainter& pintor, const Planta& p) {
     // A pale daylight sky, so that both the clean dark smoke and the dusty light one read.
     pintor.fillRect(0, 0, Ancho, Alto, Cielo_Chimenea);
@@ -173,12 +228,10 @@ void Dibuja_Chimenea(QPainter& pintor, const Planta& p) {
     pintor.fillRect(boca.x() - 4, boca.y() + 3, 9, 3, QColor(200, 40, 40));
     pintor.fillRect(boca.x() - 4, boca.y() + 9, 9, 2, QColor(200, 40, 40));
     pintor.fillRect(boca.x() - 5, boca.y(), 11, 2, QColor(80, 80, 80));
-    // Dust left after the precipitators darkens the smoke; until the ash area runs
-    // the flue gas leaves clean.
-    constexpr float Polvo_Residual = 0;
+    // Dust left after the precipitators darkens the smoke.
     const float presion = p.Variables[1].Valor;
     if (presion > 0) {
-        const int gris = Gris_Humo(presion, Polvo_Residual);
+        const int gris = Gris_Humo(presion, p.Polvo_Residual);
         pintor.setPen(QPen(QColor(gris, gris, gris), 4, Qt::SolidLine, Qt::RoundCap));
         for (size_t i = 1; i < Puntos_Humo; ++i) {
             pintor.drawLine(Punto_Humo(QPoint(p.Humo_X[i - 1], p.Humo_Y[i - 1])),
@@ -188,15 +241,7 @@ void Dibuja_Chimenea(QPainter& pintor, const Planta& p) {
 }
 
 void Dibuja_Pendiente(Mimico& m, int vista) {
-    QPainter& pintor = m.Pintor();
-    const QRect placa(2, 2, Ancho - 4, Alto - 4);
-    pintor.fillRect(placa, QColor(24, 26, 30));
-    pintor.setPen(QColor(70, 74, 82));
-    pintor.setBrush(Qt::NoBrush);
-    pintor.drawRect(placa.adjusted(0, 0, -1, -1));
-    pintor.setPen(QColor(150, 156, 166));
-    pintor.drawText(placa.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                    QString::fromUtf8(Nombres[static_cast<size_t>(vista)]));
+    Placa(m.Pintor(), QRect(2, 2, Ancho - 4, Alto - 4), Nombres[static_cast<size_t>(vista)]);
 }
 
 } // namespace
@@ -226,6 +271,12 @@ void Mini_Pantalla::paintEvent(QPaintEvent*) {
         break;
     case 4:
         Dibuja_Carbon(m, p);
+        break;
+    case 5:
+        Dibuja_Yeso_Ceniza(m, p);
+        break;
+    case 9:
+        Dibuja_Tolvas_Electrofiltro(m, p);
         break;
     case 7:
         Dibuja_Gasoil(m, p);
