@@ -6,10 +6,10 @@
 #include "ui/pantallas/aguas/pantalla_aguas.h"
 #include "ui/pantallas/alterna/pantalla_alterna.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
-#include "ui/pantallas/ventil/pantalla_ventil.h"
-#include "ui/pantallas/vapor/pantalla_vapor.h"
-#include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
 #include "ui/pantallas/electr/pantalla_electr.h"
+#include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
+#include "ui/pantallas/vapor/pantalla_vapor.h"
+#include "ui/pantallas/ventil/pantalla_ventil.h"
 #include "ui/ventana_principal.h"
 
 #include <QApplication>
@@ -177,6 +177,7 @@ void BM_Segundo_De_Juego_Ocioso(benchmark::State& estado) {
     estado.counters["nucleo_%"] = 100.0 * cpu / static_cast<double>(estado.iterations());
 }
 BENCHMARK(BM_Segundo_De_Juego_Ocioso)->Unit(benchmark::kMillisecond);
+
 // The same step with the fans screen on view.
 void BM_Tick_Ventana_Ventil(benchmark::State& estado) {
     ui::Ventana_Principal ventana(99);
@@ -184,6 +185,18 @@ void BM_Tick_Ventana_Ventil(benchmark::State& estado) {
     Clic c;
     c.Indice = 5;
     ventana.Ejecuta("Op_Pantallas", c);
+    for (int k = 0; k < 600; ++k) {
+        ventana.Tick();
+    }
+    QImage destino(ventana.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        ventana.Tick();
+        ventana.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Tick_Ventana_Ventil)->Unit(benchmark::kMicrosecond);
+
 // The water and steam screens of a plant ready to couple, a minute on, with the
 // turbine's steam taken off so the bypasses and countdowns are drawn too.
 template <class Vista> void BM_Refresca_Agua_Vapor(benchmark::State& estado) {
@@ -193,6 +206,37 @@ template <class Vista> void BM_Refresca_Agua_Vapor(benchmark::State& estado) {
     juego.p.Cuenta_AP = 600;
     Sin_Ordenes ordenes;
     Vista pantalla{juego.p, ordenes};
+    QImage destino(pantalla.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        juego.p.Parpadeo = juego.p.Parpadeo != 0 ? Falso : Verdadero;
+        pantalla.Refresca();
+        pantalla.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Refresca_Agua_Vapor<ui::Pantalla_Aguas>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Refresca_Agua_Vapor<ui::Pantalla_Vapor>)->Unit(benchmark::kMicrosecond);
+
+// A whole window step, ready to couple, with screen 1 or 2 on view.
+void BM_Tick_Ventana_Pantalla(benchmark::State& estado) {
+    ui::Ventana_Principal ventana(99);
+    ventana.show();
+    ventana.Ejecuta("Empezar_1", Clic{});
+    Clic pantalla;
+    pantalla.Indice = static_cast<int16_t>(estado.range(0));
+    ventana.Ejecuta("Op_Pantallas", pantalla);
+    for (int k = 0; k < 600; ++k) {
+        ventana.Tick();
+    }
+    QImage destino(ventana.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        ventana.Tick();
+        ventana.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Tick_Ventana_Pantalla)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // The cooling screen of a plant ready to couple, ten minutes on, with filters washing
 // and a pump under repair.
 void BM_Refresca_Refrigeracion(benchmark::State& estado) {
@@ -201,6 +245,36 @@ void BM_Refresca_Refrigeracion(benchmark::State& estado) {
     juego.p.Bombas_Circulacion[1].Reparacion = 3000;
     Sin_Ordenes ordenes;
     ui::Pantalla_Refrigeracion pantalla{juego.p, ordenes};
+    QImage destino(pantalla.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        juego.p.Parpadeo = juego.p.Parpadeo != 0 ? Falso : Verdadero;
+        pantalla.Refresca();
+        pantalla.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Refresca_Refrigeracion)->Unit(benchmark::kMicrosecond);
+
+// A whole window step with the cooling screen on view, in a game started to couple.
+void BM_Tick_Ventana_Refrigeracion(benchmark::State& estado) {
+    ui::Ventana_Principal ventana(99);
+    ventana.show();
+    ventana.Ejecuta("Empezar_1", Clic{});
+    Clic pantalla;
+    pantalla.Indice = 3;
+    ventana.Ejecuta("Op_Pantallas", pantalla);
+    for (int k = 0; k < 600; ++k) {
+        ventana.Tick();
+    }
+    QImage destino(ventana.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        ventana.Tick();
+        ventana.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Tick_Ventana_Refrigeracion)->Unit(benchmark::kMicrosecond);
+
 // The turbine and generator screen with a truck waiting: refresh and paint.
 void BM_Redibuja_Alterna(benchmark::State& estado) {
     prueba::Juego juego{1, 99};
@@ -218,22 +292,6 @@ void BM_Redibuja_Alterna(benchmark::State& estado) {
         benchmark::DoNotOptimize(destino.constBits());
     }
 }
-BENCHMARK(BM_Refresca_Agua_Vapor<ui::Pantalla_Aguas>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Refresca_Agua_Vapor<ui::Pantalla_Vapor>)->Unit(benchmark::kMicrosecond);
-
-// A whole window step, ready to couple, with screen 1 or 2 on view.
-void BM_Tick_Ventana_Pantalla(benchmark::State& estado) {
-BENCHMARK(BM_Refresca_Refrigeracion)->Unit(benchmark::kMicrosecond);
-
-// A whole window step with the cooling screen on view, in a game started to couple.
-void BM_Tick_Ventana_Refrigeracion(benchmark::State& estado) {
-    ui::Ventana_Principal ventana(99);
-    ventana.show();
-    ventana.Ejecuta("Empezar_1", Clic{});
-    Clic pantalla;
-    pantalla.Indice = static_cast<int16_t>(estado.range(0));
-    pantalla.Indice = 3;
-    ventana.Ejecuta("Op_Pantallas", pantalla);
 BENCHMARK(BM_Redibuja_Alterna)->Unit(benchmark::kMicrosecond);
 
 // A whole window step with the generator coupled at 45 MW and its screen on view.
@@ -248,6 +306,18 @@ void BM_Tick_Ventana_Alterna(benchmark::State& estado) {
     p.Caudal_Alimentacion = 100;
     p.Acoplado = Verdadero;
     Acopla_Red(p);
+    for (int k = 0; k < 600; ++k) {
+        ventana.Tick();
+    }
+    QImage destino(ventana.size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        ventana.Tick();
+        ventana.render(&destino);
+        benchmark::DoNotOptimize(destino.constBits());
+    }
+}
+BENCHMARK(BM_Tick_Ventana_Alterna)->Unit(benchmark::kMicrosecond);
+
 // The precipitator screen with both loops, the transfer and a truck at work.
 struct Escena_Electr {
     prueba::Juego juego{1, 99};
@@ -297,10 +367,6 @@ void BM_Tick_Ventana_Electr(benchmark::State& estado) {
         benchmark::DoNotOptimize(destino.constBits());
     }
 }
-BENCHMARK(BM_Tick_Ventana_Ventil)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Tick_Ventana_Pantalla)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Tick_Ventana_Refrigeracion)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Tick_Ventana_Alterna)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick_Ventana_Electr)->Unit(benchmark::kMicrosecond);
 
 } // namespace

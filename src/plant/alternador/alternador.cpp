@@ -16,12 +16,6 @@ namespace brasalia {
 namespace {
 
 // Messages of the turbine trips the generator's auxiliaries cause.
-constexpr int16_t Mensaje_Sin_Aceite_Aire = 286;
-constexpr int16_t Mensaje_Sin_Agua_Estator = 287;
-constexpr int16_t Mensaje_Filtro_Aceite_Turbina = 288;
-constexpr int16_t Mensaje_Filtro_Agua_Estator = 289;
-constexpr int16_t Mensaje_Nivel_Tanque_AE = 290;
-constexpr int16_t Mensaje_Presion_Tanque_AE = 291;
 
 // Replies to the hydrogen order.
 constexpr int16_t Respuesta_Pedido_Aceptado = 40;
@@ -64,7 +58,7 @@ void Inicio_Tick(Planta& p) {
     } else {
         Cuenta_Alarma(p, alarma::Ninguna_Bomba_Aceite_Aire);
         if (p.Acoplado != 0) {
-            Dispara(p, Mensaje_Sin_Aceite_Aire);
+            Dispara(p, Mensaje_Disparo_Aceite_Sellado);
         }
     }
     const bool cierres = p.Bombas_Aceite_H2[0].Marcha != 0 && p.Bombas_Aceite_H2[1].Marcha != 0 &&
@@ -77,7 +71,7 @@ void Inicio_Tick(Planta& p) {
         Cuenta_Alarma(p, alarma::Ninguna_Bomba_Agua_Estator);
         p.Presion_Agua_Estator = 0;
         if (p.Acoplado != 0) {
-            Dispara(p, Mensaje_Sin_Agua_Estator);
+            Dispara(p, Mensaje_Disparo_Bomba_Agua_Estator);
         }
     }
     p.Presion_Aceite_Turbina = 1.5f;
@@ -188,7 +182,7 @@ void Tanque_Agua_Estator(Planta& p) {
         Alarma_Si(p, a, a == banda);
     }
     if ((nivel > 65 || nivel < 25) && p.Acoplado != 0) {
-        Dispara(p, Mensaje_Nivel_Tanque_AE);
+        Dispara(p, Mensaje_Disparo_Tanque_Agua_Estator);
     }
 }
 
@@ -225,7 +219,7 @@ void Hidrogeno(Planta& p) {
     const double pt = presion_tanque;
     Alarma_Si(p, alarma::Alta_Baja_Presion_A_Estator, !(pt > 0.3 && pt < 0.6));
     if ((pt > 0.7 || pt < 0.2) && p.Acoplado != 0) {
-        Dispara(p, Mensaje_Presion_Tanque_AE);
+        Dispara(p, Mensaje_Disparo_Presion_H2_Tanque);
     }
 
     const double v = Por_Tick(p, 100, 900);
@@ -311,9 +305,9 @@ void Simula_Alternador(Planta& p) {
                   Var(p, var::Vibraciones_Bomba_Aceite_Aire_2) > 50);
     Bomba_Vacio(p);
     Alarma_Filtro(p, var::Presion_Dif_Filtro_Aceite_Turbina,
-                  alarma::Presion_Dif_Filtro_Aceite_Turbina, Mensaje_Filtro_Aceite_Turbina);
+                  alarma::Presion_Dif_Filtro_Aceite_Turbina, Mensaje_Disparo_Filtro_Aceite);
     Alarma_Filtro(p, var::Presion_Dif_Filtro_Agua_Estator, alarma::Presion_Dif_Filtro_Agua_Estator,
-                  Mensaje_Filtro_Agua_Estator);
+                  Mensaje_Disparo_Filtro_Agua_Estator);
     Tanque_Agua_Estator(p);
     Hidrogeno(p);
     Ciclo_Entrega(p, Entrega_H2(p), Perfil_Entrega_H2,

@@ -130,7 +130,7 @@ void Simula_Polvo(Planta& p) {
             p.Cuenta_Demanda = Satura16(int64_t{p.Pasos_Por_Segundo} * 12);
         }
         if (p.Potencia_Maxima < 50) {
-            Recibe_Llamada(p, Mensaje_Disparo_Emisiones);
+            Recibe_Llamada(p, Mensaje_Disparo_Opacidad);
             Disparar_Caldera(p, true);
         }
     }

@@ -22,7 +22,6 @@ inline constexpr int16_t Mensaje_Compresor_Averiado = 229;
 inline constexpr int16_t Mensaje_Campo_Averiado = 231;
 inline constexpr int16_t Mensaje_Tolva_Atascada = 239;
 inline constexpr int16_t Mensaje_Cementos_Servidos = 62;
-inline constexpr int16_t Mensaje_Disparo_Emisiones = 277;
 
 inline constexpr Perfil_Equipo Perfil_Extractor_Ceniza{
     .Texto_Reparando = "REPARANDO EXTRACTORA CENIZA ",

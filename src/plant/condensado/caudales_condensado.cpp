@@ -17,9 +17,6 @@ namespace brasalia {
 
 namespace {
 
-constexpr int16_t Mensaje_Nivel_Calderin = 273;
-constexpr int16_t Mensaje_Nivel_Condensador = 281;
-
 float& Var(Planta& p, int n) {
     return p.Variables[n].Valor;
 }
@@ -252,7 +249,7 @@ void Protecciones(Planta& p) {
         Para_Equipo(p.Bombas_Reposicion[0]);
         Para_Equipo(p.Bombas_Reposicion[1]);
         if (p.Acoplado != 0) {
-            Recibe_Llamada(p, Mensaje_Nivel_Condensador);
+            Recibe_Llamada(p, Mensaje_Disparo_Nivel_Condensador);
             Disparar_Turbina(p, true);
         }
     }
@@ -266,7 +263,7 @@ void Protecciones(Planta& p) {
     }
     if (p.Variables[var::Presion_Calderin].Valor > 0 && (calderin > 70 || calderin < 20) &&
         !Alarma_Activa(p, alarma::Disparo_Caldera)) {
-        Recibe_Llamada(p, Mensaje_Nivel_Calderin);
+        Recibe_Llamada(p, Mensaje_Disparo_Nivel_Calderin);
         Quita_Alarma(p, alarma::Muy_Alto_Nivel_Calderin);
         Disparar_Caldera(p, true);
     }

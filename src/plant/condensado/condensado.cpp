@@ -20,9 +20,6 @@ namespace brasalia {
 
 namespace {
 
-constexpr int16_t Mensaje_Sin_Condensado = 271;
-constexpr int16_t Mensaje_Sin_Alimentacion = 272;
-
 float& Var(Planta& p, int n) {
     return p.Variables[n].Valor;
 }
@@ -64,7 +61,7 @@ void Inicio_Tick(Planta& p) {
     } else {
         Cuenta_Alarma(p, alarma::Sin_Bomba_Condensado);
         if (Caldera_Caliente(p)) {
-            Recibe_Llamada(p, Mensaje_Sin_Condensado);
+            Recibe_Llamada(p, Mensaje_Disparo_Condensado);
             Disparar_Caldera(p, true);
         }
     }
@@ -74,7 +71,7 @@ void Inicio_Tick(Planta& p) {
     } else {
         Cuenta_Alarma(p, alarma::Sin_Bomba_Agua_Alimentacion);
         if (Caldera_Caliente(p)) {
-            Recibe_Llamada(p, Mensaje_Sin_Alimentacion);
+            Recibe_Llamada(p, Mensaje_Disparo_Alimentacion);
             Disparar_Caldera(p, true);
         }
     }

@@ -16,9 +16,6 @@ namespace brasalia {
 namespace {
 
 constexpr int16_t Mensaje_Regulacion_Ofrecida = 293;
-constexpr int16_t Mensaje_Regulacion_Perdida = 296;
-constexpr int16_t Mensaje_Disparo_Exceso = 270;  // supplied above the demand
-constexpr int16_t Mensaje_Disparo_Defecto = 280; // supplied short of the demand
 
 // Telephone answers.
 constexpr int16_t Respuesta_Cambio_Aceptado = 1;
@@ -177,10 +174,10 @@ void Supervisa_Activa(Planta& p, float d) {
         p.Regulacion_Abandonada = Verdadero;
         Recibe_Llamada(p, Mensaje_Regulacion_Perdida);
     } else if (p.Potencia_Generada > Demandada(p)) {
-        Recibe_Llamada(p, Mensaje_Disparo_Exceso);
+        Recibe_Llamada(p, Mensaje_Disparo_Sobrepresion);
         Disparar_Caldera(p, true);
     } else {
-        Recibe_Llamada(p, Mensaje_Disparo_Defecto);
+        Recibe_Llamada(p, Mensaje_Disparo_Potencia_Corta);
         Disparar_Turbina(p, true);
     }
 }

@@ -25,9 +25,6 @@ namespace brasalia {
 namespace {
 
 // Messages of the turbine trips on each temperature.
-constexpr int16_t Mensaje_Disparo_Aceite = 283;
-constexpr int16_t Mensaje_Disparo_AE = 284;
-constexpr int16_t Mensaje_Disparo_H2 = 285;
 // Feedwater-pump failures on hot oil.
 constexpr int16_t Mensaje_Averia_BAA = 99;
 // Auxiliary pumps failing on hot water.
@@ -133,7 +130,7 @@ void Aceite_Turbina(Planta& p) {
     objetivo = std::max(objetivo, 20.0f);
     float& t = Variable(p, var::Temperatura_Aceite_Turbina);
     t = Acerca(t, objetivo, p.Paso_Inercia);
-    Dispara_Si(p, t > 65 || t < 22, Mensaje_Disparo_Aceite);
+    Dispara_Si(p, t > 65 || t < 22, Mensaje_Disparo_Aceite_Turbina);
     Alarma_Si(p, alarma::Temperatura_Aceite_Turbina, t > 45 || t < 35);
 }
 
@@ -151,7 +148,7 @@ void Agua_Estator(Planta& p) {
     objetivo = std::max(objetivo, 15.0f);
     float& t = Variable(p, var::Temperatura_Agua_Estator);
     t = Acerca(t, objetivo, p.Paso_Inercia);
-    Dispara_Si(p, t > 65 || t < 16, Mensaje_Disparo_AE);
+    Dispara_Si(p, t > 65 || t < 16, Mensaje_Disparo_Temp_Agua_Estator);
     Alarma_Si(p, alarma::Temperatura_Agua_Estator, t > 46 || t < 26);
 }
 
@@ -183,7 +180,7 @@ void Hidrogeno(Planta& p) {
     objetivo = std::max(objetivo, 25.0f);
     float& t = Variable(p, var::Temperatura_Hidrogeno);
     t = Acerca(t, objetivo, p.Paso_Inercia);
-    Dispara_Si(p, t > 65 || t < 16, Mensaje_Disparo_H2);
+    Dispara_Si(p, t > 65 || t < 16, Mensaje_Disparo_Hidrogeno);
     Alarma_Si(p, alarma::Temperatura_Hidrogeno, t > 55 || t < 26);
 }
 

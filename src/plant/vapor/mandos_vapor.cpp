@@ -30,9 +30,6 @@ constexpr int16_t Ayuda_Calentadores_AP = 7;
 constexpr int16_t Ayuda_Acoplar = 9;
 constexpr int16_t Ayuda_Turbina = 10;
 
-constexpr int16_t Mensaje_Quita_AP = 282;
-constexpr int16_t Mensaje_Quita_MP = 292;
-
 constexpr float Demanda_Al_Acoplar = 45; // MW
 
 void Inicio(Planta& p, Fase_Inicio fase) {
@@ -131,7 +128,7 @@ void C_Vap_AP_Click(Planta& p, Plataforma&, const Clic&) {
     }
     p.Vapor_AP = Falso;
     if (p.Acoplado != 0) {
-        Recibe_Llamada(p, Mensaje_Quita_AP);
+        Recibe_Llamada(p, Mensaje_Disparo_Sin_Presion_AP);
         Disparar_Turbina(p, true);
     }
 }
@@ -163,7 +160,7 @@ void C_Vap_MP_Click(Planta& p, Plataforma&, const Clic&) {
     }
     p.Vapor_MP = Falso;
     if (p.Acoplado != 0) {
-        Recibe_Llamada(p, Mensaje_Quita_MP);
+        Recibe_Llamada(p, Mensaje_Disparo_Vapor_MP);
         Disparar_Turbina(p, true);
     }
 }

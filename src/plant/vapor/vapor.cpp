@@ -20,8 +20,6 @@ namespace {
 constexpr int16_t Mensaje_AP_Listo = 107;     // service-ejector steam available
 constexpr int16_t Mensaje_MP_Permitido = 108; // MP steam may go in; one minute to couple
 constexpr int16_t Mensaje_Eyector_Arranque = 109;
-constexpr int16_t Mensaje_Ventana_Perdida = 279;
-constexpr int16_t Mensaje_Sin_Presion = 282;
 
 constexpr float Temperatura_Fria = 30;
 
@@ -179,7 +177,7 @@ void Vapor_Turbina(Planta& p, float s, Extracciones& x) {
         if (p.Potencia_Maxima == 0) {
             Disparar_Turbina(p, false);
         } else if (p.Acoplado != 0) {
-            Recibe_Llamada(p, Mensaje_Sin_Presion);
+            Recibe_Llamada(p, Mensaje_Disparo_Sin_Presion_AP);
             Disparar_Turbina(p, true);
         }
         p.C_Vap_AP_Visible = Falso;
@@ -327,7 +325,7 @@ void Prueba_Acoplamiento(Planta& p) {
         p.Cuenta_Acoplar -= 1;
         if (p.Cuenta_Acoplar < 1) {
             p.Cuenta_Acoplar = 0;
-            Recibe_Llamada(p, Mensaje_Ventana_Perdida);
+            Recibe_Llamada(p, Mensaje_Disparo_Acoplamiento);
             Disparar_Turbina(p, true);
         }
         return;

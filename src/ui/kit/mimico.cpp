@@ -82,6 +82,8 @@ const QStaticText& Texto_Preparado(const QFont& letra, const QString& texto) {
         it = cache.insert(clave, preparado);
     }
     return it.value();
+}
+
 QString Segundos_Restantes(int pasos_por_segundo, double ticks) {
     const double pps = pasos_por_segundo > 0 ? pasos_por_segundo : 1;
     return QString::number(static_cast<long long>(Int(ticks / pps))) + " ''";
@@ -392,6 +394,8 @@ void Mimico::Intercambiador(const QRect& r) {
         serpentin << QPoint(x, k % 2 == 0 ? r.top() + 4 : r.bottom() - 4);
     }
     p_.drawPolyline(serpentin);
+}
+
 void Mimico::Calentador(const QRect& interior) {
     const QRect casco = interior.adjusted(-3, -6, 3, 6);
     p_.setPen(QPen(colores::Chapa_Clara, 2));
@@ -467,6 +471,8 @@ void Mimico::Flecha(QPoint desde, QPoint hasta, const QColor& color, bool vertic
     p_.setPen(Qt::NoPen);
     p_.setBrush(color);
     p_.drawPolygon(punta);
+}
+
 void Mimico::Rodete(QPoint centro, int radio, int angulo, const QColor& color) {
     const float a = static_cast<float>(angulo);
     const float r = static_cast<float>(radio) * 0.8f;
@@ -528,6 +534,8 @@ void Mimico::Botellas(const QRect& r, int n) {
         p_.setBrush(colores::Chapa);
         p_.drawRect(x + ancho / 2 - 1, r.top(), 3, 5); // valve
     }
+}
+
 void Mimico::Campo_Electrofiltro(const QRect& r) {
     p_.setPen(QPen(colores::Chapa_Clara, 1));
     p_.setBrush(QColor(34, 36, 40));
@@ -583,17 +591,6 @@ void Mimico::Flecha(QPoint centro, int angulo, const QColor& color, int largo) {
     p_.setBrush(color);
     const QPointF base = punta - eje * 6.0;
     p_.drawPolygon(QPolygonF({punta, base + lado * 4.0, base - lado * 4.0}));
-}
-
-void Mimico::Chimenea(const QRect& r) {
-    QPolygon fuste;
-    fuste << QPoint(r.left(), r.bottom()) << QPoint(r.left() + 3, r.top())
-          << QPoint(r.right() - 3, r.top()) << QPoint(r.right(), r.bottom());
-    p_.setPen(QPen(colores::Chapa_Clara, 1));
-    p_.setBrush(QColor(150, 150, 142));
-    p_.drawPolygon(fuste);
-    p_.fillRect(r.left() + 3, r.top() + 6, r.width() - 6, 4, QColor(200, 40, 40));
-    p_.fillRect(r.left() + 2, r.top(), r.width() - 4, 3, QColor(90, 90, 90));
 }
 
 } // namespace brasalia::ui

@@ -43,6 +43,7 @@ QFont Letra_Mimico(int pixeles = 10);
 
 // The text shaped once for the font and kept: drawing it again costs little.
 const QStaticText& Texto_Preparado(const QFont& letra, const QString& texto);
+
 // A remaining time as the mimics print it: whole seconds followed by " ''".
 QString Segundos_Restantes(int pasos_por_segundo, double ticks);
 // A unit under repair: its seconds left on the visible half of the blink, the word
@@ -99,18 +100,24 @@ public:
     void Lampara(QPoint centro, const QColor& color, int radio = 4);
     // The duty unit's 2 x 2 red mark.
     void Marca_Preferida(QPoint donde);
-    // A coal mill drum turned by `angulo`.
-    void Molino(QPoint centro, int radio, const QColor& estado, int angulo);
-    // A cartridge filter.
-    void Filtro(const QRect& r, const QColor& estado);
-    // A stack narrowing upwards, with two painted bands near the top.
-    void Chimenea(const QRect& r);
-    // A rotary regenerative air heater: casing, rotor and its baskets.
-    void Calentador_Aire(const QRect& r);
-    // A precipitator field: collecting plates with the discharge wire, in `estado`.
-    void Campo_Electrofiltro(const QRect& r, const QColor& estado);
-    // A gas-gas heat exchanger: casing with its heating coil.
-    void Intercambiador(const QRect& r);
+    // A generator on its side: stator casing with cooling ribs, the shaft through both
+    // ends and the terminal box on top.
+    void Generador(const QRect& r);
+    // One electrostatic precipitator field: a casing cell with its collecting plates and
+    // the discharge wires between them.
+    void Campo_Electrofiltro(const QRect& r);
+    // An upright silo around the given interior, with a conical bottom and its spout.
+    void Silo(const QRect& interior);
+    // A reciprocating compressor: cylinder block on a round crankcase filled by `estado`.
+    void Compresor(QPoint centro, int radio, const QColor& estado);
+    // A flow arrow centred on `centro`, pointing at `angulo` degrees (0 right, 90 up).
+    void Flecha(QPoint centro, int angulo, const QColor& color, int largo = 14);
+    // A rack of n upright gas bottles filling the box.
+    void Botellas(const QRect& r, int n);
+    // The turning impeller of a running pump: two vanes across its eye at `angulo`.
+    void Rodete(QPoint centro, int radio, int angulo, const QColor& color = colores::Negro);
+    // A travelling screen seen end on: a drum of mesh whose marks turn by `angulo`.
+    void Rejilla(QPoint centro, int radio, const QColor& estado, int angulo);
     // A feedwater heater: an upright shell with its tube bundle, drawn around the
     // interior where its level bar stands.
     void Calentador(const QRect& interior);
@@ -125,15 +132,18 @@ public:
     // A flow arrow from a to b with one bend: across then down, or down first.
     void Flecha(QPoint desde, QPoint hasta, const QColor& color, bool vertical_primero = false,
                 int grosor = 2);
-    // The turning impeller of a running pump: two vanes across its eye at `angulo`.
-    void Rodete(QPoint centro, int radio, int angulo, const QColor& color = colores::Negro);
-    // A travelling screen seen end on: a drum of mesh whose marks turn by `angulo`.
-    void Rejilla(QPoint centro, int radio, const QColor& estado, int angulo);
-    // A generator on its side: stator casing with cooling ribs, the shaft through both
-    // ends and the terminal box on top.
-    void Generador(const QRect& r);
-    // A rack of n upright gas bottles filling the box.
-    void Botellas(const QRect& r, int n);
+    // A coal mill drum turned by `angulo`.
+    void Molino(QPoint centro, int radio, const QColor& estado, int angulo);
+    // A cartridge filter.
+    void Filtro(const QRect& r, const QColor& estado);
+    // A stack narrowing upwards, with two painted bands near the top.
+    void Chimenea(const QRect& r);
+    // A rotary regenerative air heater: casing, rotor and its baskets.
+    void Calentador_Aire(const QRect& r);
+    // A precipitator field: collecting plates with the discharge wire, in `estado`.
+    void Campo_Electrofiltro(const QRect& r, const QColor& estado);
+    // A gas-gas heat exchanger: casing with its heating coil.
+    void Intercambiador(const QRect& r);
 
     // The coal yard (mimico_parque.cpp).
     // A transfer tower between conveyors.
@@ -155,17 +165,6 @@ public:
     void Tripper(QPoint carro, int caida, const QColor& estado);
     // A signal light: two short parallel strokes.
     void Senal(QPoint donde, const QColor& color);
-    // One electrostatic precipitator field: a casing cell with its collecting plates and
-    // the discharge wires between them.
-    void Campo_Electrofiltro(const QRect& r);
-    // An upright silo around the given interior, with a conical bottom and its spout.
-    void Silo(const QRect& interior);
-    // A reciprocating compressor: cylinder block on a round crankcase filled by `estado`.
-    void Compresor(QPoint centro, int radio, const QColor& estado);
-    // A flow arrow centred on `centro`, pointing at `angulo` degrees (0 right, 90 up).
-    void Flecha(QPoint centro, int angulo, const QColor& color, int largo = 14);
-    // A stack standing on the rectangle's bottom, with its red band near the top.
-    void Chimenea(const QRect& r);
 
 private:
     QPainter& p_;

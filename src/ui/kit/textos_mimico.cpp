@@ -21,6 +21,11 @@ QString Alterna(const Planta& p, double ticks, const char* palabra) {
     return p.Parpadeo != 0 ? Segundos(p, ticks) : QString::fromUtf8(palabra);
 }
 
+QString Lectura(const char* que, double valor, const char* unidad) {
+    return QString::fromLatin1(que) + QLatin1Char(' ') + Numero(valor, "0") +
+           QString::fromLatin1(unidad);
+}
+
 double Limpieza_Restante(const Planta& p, const Filtro& f) {
     return static_cast<double>(f.Capacidad - f.Restante) / std::max<int>(1, p.Paso_Limpieza);
 }

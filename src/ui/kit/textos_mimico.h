@@ -21,6 +21,9 @@ QString Segundos(const Planta& p, double ticks);
 // blink, the word ("Avería", "Limpia") on the other.
 QString Alterna(const Planta& p, double ticks, const char* palabra);
 
+// What a "+/-" button moves, for its tooltip: "CONSIGNA 17", "VALVULA 40 %".
+QString Lectura(const char* que, double valor, const char* unidad = "");
+
 // Ticks of cleaning a filter has left.
 double Limpieza_Restante(const Planta& p, const Filtro& f);
 

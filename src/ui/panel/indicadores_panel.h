@@ -40,5 +40,7 @@ void Dibuja_Fondo_Instrumentos(QPainter& pintor);
 void Dibuja_Mapa_Mecheros(QPainter& pintor, const Planta& p);
 void Dibuja_Almacenes(QPainter& pintor, const Planta& p);
 void Dibuja_Sin_Suministro(QPainter& pintor, const Planta& p);
+// The power table's values, through the panel's table of places.
+void Dibuja_Potencias(QPainter& pintor, const Planta& p);
 
 } // namespace brasalia::ui

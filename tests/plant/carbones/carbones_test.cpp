@@ -2,7 +2,7 @@
 
 #include "support.h"
 
-#include "juego/sanea.h"
+#include "store/planta.h"
 #include "sim/asignacion.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "support.h"
 
-#include "juego/sanea.h"
+#include "store/planta.h"
 
 #include <gtest/gtest.h>
 

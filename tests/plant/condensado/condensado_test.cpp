@@ -1,6 +1,6 @@
 #include "support.h"
 
-#include "juego/sanea.h"
+#include "store/planta.h"
 
 #include <gtest/gtest.h>
 

@@ -92,11 +92,18 @@ void Pantalla_Aguas::Colorea_Botones() {
         Boton("C_Cal_BP", i)->Pon_Marcha(p, p.Calentadores_BP[u].Marcha != 0);
         Boton("C_Cal_AP", i)->Pon_Marcha(p, p.Calentadores_AP[u].Marcha != 0);
         Boton("C_regula_B_Al", i)
-            ->Pon_Regulador(p, p.Ctr_Velocidad_BAA.Automatico, p.Ctr_Velocidad_BAA.Averiado);
+            ->Pon_Regulador(p, p.Ctr_Velocidad_BAA.Automatico, p.Ctr_Velocidad_BAA.Averiado,
+                            Lectura("VELOCIDAD", p.Bombas_Alimentacion[u].Valor, " %"));
     }
-    Boton("C_V_Aporta")->Pon_Regulador(p, p.Ctr_Reposicion.Automatico, p.Ctr_Reposicion.Averiado);
-    Boton("C_V_Cond")->Pon_Regulador(p, p.Ctr_Condensado.Automatico, p.Ctr_Condensado.Averiado);
-    Boton("C_V_Ret_Rep")->Pon_Regulador(p, p.Ctr_Retorno.Automatico, p.Ctr_Retorno.Averiado);
+    Boton("C_V_Aporta")
+        ->Pon_Regulador(p, p.Ctr_Reposicion.Automatico, p.Ctr_Reposicion.Averiado,
+                        Lectura("VALVULA", p.Valvula_Reposicion(), " %"));
+    Boton("C_V_Cond")
+        ->Pon_Regulador(p, p.Ctr_Condensado.Automatico, p.Ctr_Condensado.Averiado,
+                        Lectura("VALVULA", p.Valvula_Condensado(), " %"));
+    Boton("C_V_Ret_Rep")
+        ->Pon_Regulador(p, p.Ctr_Retorno.Automatico, p.Ctr_Retorno.Averiado,
+                        Lectura("VALVULA", p.Valvula_Retorno(), " %"));
     Boton("C_V_Desga")->Pon_Marcha(p, p.Llenar_Desgasificador != 0);
     Boton("C_V_Calde")->Pon_Marcha(p, p.Llenar_Calderin != 0);
 }

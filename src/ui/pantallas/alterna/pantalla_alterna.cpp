@@ -123,8 +123,12 @@ void Pantalla_Alterna::Colorea_Botones() {
         Boton("C_F_AE", i)->Pon_Marcha(p, p.Filtros_Agua_Estator[u].En_Servicio != 0);
     }
     Boton("C_B_Aceite_Vacio")->Pon_Marcha(p, p.Bomba_Aceite_Vacio != 0);
-    Boton("C_Temp_AT")->Pon_Regulador(p, p.Ctr_Temp_AT.Automatico, p.Ctr_Temp_AT.Averiado);
-    Boton("C_Temp_AE")->Pon_Regulador(p, p.Ctr_Temp_AE.Automatico, p.Ctr_Temp_AE.Averiado);
+    Boton("C_Temp_AT")
+        ->Pon_Regulador(p, p.Ctr_Temp_AT.Automatico, p.Ctr_Temp_AT.Averiado,
+                        Lectura("CONSIGNA", p.Consigna_Temp_AT()));
+    Boton("C_Temp_AE")
+        ->Pon_Regulador(p, p.Ctr_Temp_AE.Automatico, p.Ctr_Temp_AE.Averiado,
+                        Lectura("CONSIGNA", p.Consigna_Temp_AE()));
     Boton("C_VH2_TAL")->Pon_Marcha(p, p.Aporte_H2_Alternador != 0);
     Boton("C_VP_TAL")->Pon_Marcha(p, p.Purga_H2_Alternador != 0);
     Boton("C_VH2_TAQ")->Pon_Marcha(p, p.Aporte_H2_Tanque != 0);
@@ -174,8 +178,7 @@ void Pantalla_Alterna::Dibuja_Cierres(Mimico& m) {
 void Pantalla_Alterna::Dibuja_Hidrogeno(Mimico& m) {
     const Planta& p = planta_;
     const double presion = p.Variables[var::Presion_Hidrogeno_Alternador].Valor;
-    En_Placa(m, "Presion_H2", Numero(presion, "0.00") + " Bar H2",
-             En_Banda(presion, 2.5, 4.5));
+    En_Placa(m, "Presion_H2", Numero(presion, "0.00") + " Bar H2", En_Banda(presion, 2.5, 4.5));
     const double temperatura = p.Variables[var::Temperatura_Hidrogeno].Valor;
     En_Placa(m, "Temp_H2", Numero(temperatura, "0") + " º", En_Banda(temperatura, 26, 55));
     En_Placa(m, "Valor_Botellas", Numero(p.Botellas_H2, "0") + " %", true);
@@ -186,11 +189,9 @@ void Pantalla_Alterna::Dibuja_Hidrogeno(Mimico& m) {
         m.Camion(QPoint(p.Posicion_Camion_H2, y), Camion_H2, false);
     }
     if (p.Camion_H2 != 0 && p.Espera_Camion_H2 > 0) {
-        m.Texto(S("Espera_Camion_H2").Punto(), Segundos(p, p.Espera_Camion_H2),
-                colores::Amarillo);
+        m.Texto(S("Espera_Camion_H2").Punto(), Segundos(p, p.Espera_Camion_H2), colores::Amarillo);
     } else if (p.Plazo_Descarga_H2 > 0) {
-        m.Texto(S("Espera_Camion_H2").Punto(), Segundos(p, p.Plazo_Descarga_H2),
-                colores::Cian);
+        m.Texto(S("Espera_Camion_H2").Punto(), Segundos(p, p.Plazo_Descarga_H2), colores::Cian);
     }
 }
 

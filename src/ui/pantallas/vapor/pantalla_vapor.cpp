@@ -122,10 +122,13 @@ void Pantalla_Vapor::Colorea_Botones() {
         b->Pon_Marcha(p, Calentador(p, k).Servicio != 0);
         b->setVisible(Visible_Valvula(p, k) != 0);
         if (const Automatismo* d = Drenaje(p, k)) {
-            Boton(c.drenaje, c.indice)->Pon_Regulador(p, d->Automatico, d->Averiado);
+            Boton(c.drenaje, c.indice)
+                ->Pon_Regulador(p, d->Automatico, d->Averiado, Lectura("DRENAJE", d->Ajuste, " %"));
         }
     }
-    Boton("C_Temp_H2")->Pon_Regulador(p, p.Ctr_Temp_H2.Automatico, p.Ctr_Temp_H2.Averiado);
+    Boton("C_Temp_H2")
+        ->Pon_Regulador(p, p.Ctr_Temp_H2.Automatico, p.Ctr_Temp_H2.Averiado,
+                        Lectura("CONSIGNA", p.Ctr_Temp_H2.Ajuste));
 }
 
 void Pantalla_Vapor::Dibuja(Mimico& m) {

@@ -5,6 +5,7 @@
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
 #include "ui/kit/rotulos.h"
+#include "ui/kit/textos_mimico.h"
 #include "ui/kit/tiro_caldera.h"
 #include "ui/pantallas/ventil/disposicion_ventil.h"
 #include "ui/pantallas/ventil/fondo_ventil.h"
@@ -98,7 +99,8 @@ void Pantalla_Ventil::Colorea_Botones() {
         Boton("C_CA_SECUNDARIO", k)
             ->Pon_Marcha(p, p.Calentadores_Aire[static_cast<size_t>(k)].Marcha != 0);
     }
-    Boton("C_Tiro")->Pon_Regulador(p, p.Ctr_Tiro.Automatico, p.Ctr_Tiro.Averiado);
+    Boton("C_Tiro")->Pon_Regulador(p, p.Ctr_Tiro.Automatico, p.Ctr_Tiro.Averiado,
+                                   Lectura("TIRO", p.Tiro_Ventiladores(), " %"));
 }
 
 void Pantalla_Ventil::Refresca() {
