@@ -48,8 +48,8 @@ const Caso Casos[] = {
      0, Boton::Izquierdo, Tecla_Mayus, Resultado_Comando::Rehusado, "AUTOMATICO AVERIADO"},
     {"valvula averiada", [](Planta& p) { Automatico_Averiado(p.Ctr_Presion_Fuel); }, "C_Pres_Fuel",
      0, Boton::Derecho, 0, Resultado_Comando::Rehusado, "AUTOMATICO AVERIADO"},
-    {"tiro averiado", [](Planta& p) { Automatico_Averiado(p.Ctr_Tiro); }, "C_Tiro", 0,
-     Boton::Izquierdo, 0, Resultado_Comando::Rehusado, "AUTOMATICO AVERIADO"},
+    {"tiro averiado", [](Planta& p) { Automatico_Averiado(p.Ctr_Tiro); }, "F_Combustibles.C_Tiro",
+     0, Boton::Izquierdo, 0, Resultado_Comando::Rehusado, "AUTOMATICO AVERIADO"},
     {"alimentador averiado",
      [](Planta& p) {
          p.Molinos[2].Alimentador_Auto = Verdadero;

@@ -124,7 +124,7 @@ void Sanea(Planta& p) {
     Acota(p.Tolva_Actual_A, Primera_Tolva_A, Ultima_Tolva_A);
     Acota(p.Tolva_Actual_B, Primera_Tolva_B, Ultima_Tolva_B);
     Acota(p.Extractor_A, 0, Unidad_Reserva);
-    Acota(p.Extractor_B, Unidad_Reserva, 2);
+    Acota(p.Extractor_B, 0, 2); // 0 until a loop first runs
     Acota(p.Tolvas_Vacias_A, 0, 6);
     Acota(p.Tolvas_Vacias_B, 0, 20);
     Acota(p.Vacio_Espera_Base, 0, 32767);

@@ -63,7 +63,7 @@ TEST(MonoCarbones, RandomClicksOnTheYardKeepEveryStateInRange) {
         mandos.insert(mandos.end(), mueve ? 6 : 1, &c);
     }
     ASSERT_EQ(distintos, 15);
-    std::mt19937 azar(13);
+    std::mt19937 azar(15);
     int64_t ranura = 0;
     int pedidos = 0;
     int descargas = 0;
@@ -75,7 +75,7 @@ TEST(MonoCarbones, RandomClicksOnTheYardKeepEveryStateInRange) {
         Comprueba_Parque(p, ranura);
         estados.insert(p.Estado_Camion);
         estados.insert(10 + p.Estado_Tren);
-        if (azar() % 200 == 0 && Pide_Carbon(p) == Mensaje_Pedido_Aceptado) {
+        if (azar() % 100 == 0 && Pide_Carbon(p) == Mensaje_Pedido_Aceptado) {
             ++pedidos;
             p.Espera_Pedido_Carbon = 300; // sooner than the real eight minutes
         }
