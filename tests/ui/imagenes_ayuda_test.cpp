@@ -84,16 +84,18 @@ TEST(Ayudas, ElTextoMideAlMenosOnceAltoYLlenaLaImagen) {
 
 // A picture of an area not in the game says nothing about its controls.
 TEST(Ayudas, SinMandosEnElJuegoNoHablaDeEllos) {
-    for (int n : {3, 8, 26, 31}) {
+    for (int n : {14, 27, 31}) { // desulphurisation, soot blowing, demineraliser
         const auto textos = ui::Textos_Ayuda(n);
         ASSERT_EQ(textos.size(), 1u) << n;
         EXPECT_EQ(textos[0].Texto,
                   QStringLiteral("Los mandos de esta zona aún no están en el juego."));
     }
-    // The top panel's picture leaves out the load buttons until they exist.
+    // The top panel's picture speaks of the load buttons now that they exist.
+    bool carga = false;
     for (const ui::Texto_Ayuda& t : ui::Textos_Ayuda(33)) {
-        EXPECT_FALSE(t.Texto.contains(QStringLiteral("150"))) << t.Texto.toStdString();
+        carga = carga || t.Texto.contains(QStringLiteral("150"));
     }
+    EXPECT_TRUE(carga);
 }
 
 TEST(Ayudas, FueraDeRangoDaUnaImagenNegraVacia) {

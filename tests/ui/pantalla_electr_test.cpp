@@ -217,13 +217,15 @@ TEST_F(MiniElectr, TheSmokeDarkensWithTheDustLeft) {
     p.Humo_X = {10, 30, 50, 70, 90};
     p.Humo_Y = {68, 50, 34, 18, 0};
     p.Variables[1].Valor = 50;
+    // A point of the smoke line from (30, 50) to (50, 34), where the view draws it.
+    const QPoint humo = ui::Punto_Humo(QPoint(40, 42));
     p.Polvo_Residual = 0;
-    EXPECT_EQ(Mini().pixelColor(40, 42), Rgb(54, 54, 54));
+    EXPECT_EQ(Mini().pixelColor(humo), Rgb(54, 54, 54));
     // 0.6^4 of the dust: CInt(12.96 x 84 / 3 + 54) = 417, limited to 153.
     p.Polvo_Residual = 12.96f;
-    EXPECT_EQ(Mini().pixelColor(40, 42), Rgb(153, 153, 153));
+    EXPECT_EQ(Mini().pixelColor(humo), Rgb(153, 153, 153));
     p.Polvo_Residual = 1;
-    EXPECT_EQ(Mini().pixelColor(40, 42), Rgb(82, 82, 82));
+    EXPECT_EQ(Mini().pixelColor(humo), Rgb(82, 82, 82));
 }
 
 TEST_F(MiniElectr, ThePanelsStoreBarShowsTheAshSilo) {

@@ -63,8 +63,8 @@ inline constexpr Rotulo Rotulos[] = {
     {"OBJETIVO", 597, 37},
     {"DEMANDA", 597, 78},
     {"GENERADA", 597, 119},
-    {"MAX", 597, 174},
-    {"cos φ", 672, 174},
+    {"MAX", 628, 160},
+    {"cos φ", 707, 160},
     {"MWh", 645, 189},
     {"MVArh", 729, 189},
     // Left of the strip: the next demand change and the deviation needle.
