@@ -15,34 +15,7 @@ using ui::Boton_Equipo;
 using ui::Pantalla_Desulfuradora;
 using ui::desulfuradora::S;
 
-int Cuenta(const QImage& imagen, const QRect& caja, const QColor& color) {
-    int n = 0;
-    for (int y = caja.top(); y <= caja.bottom(); ++y) {
-        for (int x = caja.left(); x <= caja.right(); ++x) {
-            n += imagen.pixelColor(x, y) == color ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-class PantallaDesulfuradora : public testing::Test {
-protected:
-    Juego j{1, 4321};
-    Planta& p = j.p;
-    Ejecutor_Prueba ejecutor{j};
-    Pantalla_Desulfuradora pantalla{p, ejecutor};
-
-    const QImage& Lienzo() {
-        pantalla.Refresca();
-        return pantalla.Lienzo();
-    }
-    QColor Fondo(std::string_view nombre, int indice = 0) {
-        pantalla.Refresca();
-        Boton_Equipo* b = pantalla.Boton(nombre, indice);
-        EXPECT_NE(b, nullptr) << nombre;
-        return pantalla.grab().toImage().pixelColor(b->geometry().topLeft() + QPoint(2, 2));
-    }
-};
+class PantallaDesulfuradora : public Prueba_Pantalla<Pantalla_Desulfuradora, 4321> {};
 
 TEST_F(PantallaDesulfuradora, UnitButtonsShowTheirStateAndClicksGoThroughTheTable) {
     for (const char* control :
@@ -82,9 +55,10 @@ TEST_F(PantallaDesulfuradora, SilosShowGreenBarsToppedByARedLineAndBlackValues) 
     EXPECT_EQ(imagen.pixelColor(x, caliza.bottom()), Rgb(0, 255, 0));
     EXPECT_EQ(imagen.pixelColor(x, caliza.bottom() - alto + 1), Rgb(255, 0, 0));
     EXPECT_NE(imagen.pixelColor(x, caliza.bottom() - alto), Rgb(0, 255, 0));
-    EXPECT_GT(Cuenta(imagen, S("Valor_Silo_Caliza").Caja(), Rgb(0, 0, 0)), 15);
+    EXPECT_GT(Cuenta_Color(imagen, S("Valor_Silo_Caliza").Caja(), Rgb(0, 0, 0)), 15);
     const QRect yeso = S("Silo_Yeso").Caja();
-    EXPECT_EQ(Cuenta(imagen, yeso, Rgb(0, 255, 0)), (25 * yeso.height() / 100 - 2) * yeso.width());
+    EXPECT_EQ(Cuenta_Color(imagen, yeso, Rgb(0, 255, 0)),
+              (25 * yeso.height() / 100 - 2) * yeso.width());
 }
 
 TEST_F(PantallaDesulfuradora, TheAgitatorStrokesSwingWithTheirOffset) {
@@ -94,7 +68,7 @@ TEST_F(PantallaDesulfuradora, TheAgitatorStrokesSwingWithTheirOffset) {
     p.Oscilacion = 9;
     const QImage despues = Lienzo().copy(sumidero);
     EXPECT_NE(antes, despues);
-    EXPECT_GT(Cuenta(despues, despues.rect(), Rgb(255, 255, 255)), 20);
+    EXPECT_GT(Cuenta_Color(despues, despues.rect(), Rgb(255, 255, 255)), 20);
 }
 
 TEST_F(PantallaDesulfuradora, SO2AndTheRepairOfAUnitAreWritten) {
@@ -102,10 +76,12 @@ TEST_F(PantallaDesulfuradora, SO2AndTheRepairOfAUnitAreWritten) {
     p.Bombas_Recirculacion[1].Reparacion = 900;
     p.Parpadeo = Falso;
     const QImage& imagen = Lienzo();
-    EXPECT_GT(
-        Cuenta(imagen, QRect(S("SO2").Punto() + QPoint(40, 0), QSize(20, 11)), Rgb(255, 0, 0)), 10);
-    EXPECT_GT(Cuenta(imagen, QRect(S("Texto_Recir").Punto(1), QSize(46, 11)), Rgb(255, 255, 0)),
+    EXPECT_GT(Cuenta_Color(imagen, QRect(S("SO2").Punto() + QPoint(40, 0), QSize(20, 11)),
+                           Rgb(255, 0, 0)),
               10);
+    EXPECT_GT(
+        Cuenta_Color(imagen, QRect(S("Texto_Recir").Punto(1), QSize(46, 11)), Rgb(255, 255, 0)),
+        10);
 }
 
 class MiniDesulfuradora : public testing::Test {
@@ -129,7 +105,8 @@ TEST_F(MiniDesulfuradora, TheLimestoneViewShowsTheTruckAndTheSilo) {
     const QImage mini = Mini();
     ASSERT_EQ(panel.Mini().Vista(), 6);
     EXPECT_EQ(mini.pixelColor(125, 20), Rgb(0, 255, 0)) << "the silo full";
-    EXPECT_GT(Cuenta(mini, QRect(16, 39, 64, 26), QColor(200, 60, 40)), 30) << "the truck's cab";
+    EXPECT_GT(Cuenta_Color(mini, QRect(16, 39, 64, 26), QColor(200, 60, 40)), 30)
+        << "the truck's cab";
 }
 
 TEST_F(MiniDesulfuradora, TheGypsumHalfOfViewFiveShowsItsSilo) {

@@ -19,7 +19,6 @@ namespace {
 
 using desulfuradora::S;
 
-constexpr std::string_view Pantalla_Nombre = "F_Desulfuradora";
 const QColor Lechada{150, 200, 190}; // limestone slurry
 const QColor Caliza_Solida{136, 188, 180};
 
@@ -67,24 +66,9 @@ QString Lectura(const char* que, double valor) {
 
 Pantalla_Desulfuradora::Pantalla_Desulfuradora(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                                QWidget* padre)
-    : Pantalla(planta, ejecutor, padre), fondo_(Dibuja_Fondo_Desulfuradora()), lienzo_(fondo_) {
-    setFixedSize(desulfuradora::Ancho, desulfuradora::Alto);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    : Pantalla_Mimico(planta, ejecutor, "F_Desulfuradora", Dibuja_Fondo_Desulfuradora(), padre) {
     Crea_Botones();
     Refresca();
-}
-
-Boton_Equipo* Pantalla_Desulfuradora::Crea_Boton(std::string_view nombre, int indice,
-                                                 const QRect& caja, const QString& texto,
-                                                 const QString& consejo, bool solo_izquierdo) {
-    // Qualified by the screen: C_Descarga_Cuba is on the precipitator screen too.
-    const std::string completo = std::string(Pantalla_Nombre) + "." + std::string(nombre);
-    auto* b =
-        new Boton_Equipo(ejecutor_, completo, static_cast<int16_t>(indice), texto, consejo, this);
-    b->setGeometry(caja);
-    b->Pon_Solo_Izquierdo(solo_izquierdo);
-    botones_.push_back(b);
-    return b;
 }
 
 void Pantalla_Desulfuradora::Crea_Botones() {
@@ -128,16 +112,6 @@ void Pantalla_Desulfuradora::Crea_Botones() {
                "DESCARGA DE YESO", true);
 }
 
-Boton_Equipo* Pantalla_Desulfuradora::Boton(std::string_view nombre, int indice) const {
-    for (Boton_Equipo* b : botones_) {
-        const std::string_view completo = b->Nombre();
-        if (completo.substr(completo.find('.') + 1) == nombre && b->Indice() == indice) {
-            return b;
-        }
-    }
-    return nullptr;
-}
-
 void Pantalla_Desulfuradora::Colorea_Botones() {
     const Planta& p = planta_;
     const std::array<std::pair<const char*, const std::array<Equipo, 2>*>, 7> pares = {{
@@ -166,25 +140,12 @@ void Pantalla_Desulfuradora::Colorea_Botones() {
     Boton("C_Descarga_Cuba")->setVisible(p.C_Descarga_Yeso_Visible != 0);
 }
 
-void Pantalla_Desulfuradora::Refresca() {
-    lienzo_ = fondo_;
-    {
-        QPainter pintor(&lienzo_);
-        pintor.setFont(Letra_Mimico(9));
-        Mimico m(pintor);
-        Dibuja_Gases(m);
-        Dibuja_Torre(m);
-        Dibuja_Bombas(m);
-        Dibuja_Yeso(m);
-        Dibuja_Caliza(m);
-    }
-    Colorea_Botones();
-    update();
-}
-
-void Pantalla_Desulfuradora::paintEvent(QPaintEvent* evento) {
-    QPainter pintor(this);
-    pintor.drawImage(evento->rect(), lienzo_, evento->rect());
+void Pantalla_Desulfuradora::Dibuja(Mimico& m) {
+    Dibuja_Gases(m);
+    Dibuja_Torre(m);
+    Dibuja_Bombas(m);
+    Dibuja_Yeso(m);
+    Dibuja_Caliza(m);
 }
 
 void Pantalla_Desulfuradora::Dibuja_Gases(Mimico& m) {
