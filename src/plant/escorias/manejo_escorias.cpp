@@ -44,26 +44,14 @@ bool Alguna_En_Marcha(const std::array<Equipo, 2>& unidades) {
     return unidades[0].Marcha != 0 || unidades[1].Marcha != 0;
 }
 
-// These units have no vibration variable; only the needle jitters over the last 1200
-// seconds of life, by up to 15 either way.
-float Aguja_Unidad(Planta& p, const Equipo& e) {
-    const int32_t ultimos = Satura32(int64_t{p.Pasos_Por_Segundo} * 1200);
-    if (e.Vida >= ultimos) {
-        return 50;
-    }
-    const double pps = std::max<int>(p.Pasos_Por_Segundo, 1);
-    const double l = std::clamp((1200.0 - static_cast<double>(e.Vida) / pps) / 80.0, 0.0, 15.0);
-    const bool menos = Int(p.Rnd() * 10.0f) >= 5;
-    const auto salto = static_cast<float>(Int(l * static_cast<double>(p.Rnd())));
-    return menos ? 50.0f - salto : 50.0f + salto;
-}
-
 // One tick of a unit with its wheel and needle; true in the tick it failed.
 bool Ciclo_Unidad(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     const bool marchaba = e.Marcha != 0;
     if (marchaba) {
         e.Estado = static_cast<int16_t>((e.Estado + 5) % 360);
-        e.Vibracion = Aguja_Unidad(p, e);
+        // No vibration variable: only the needle jitters over the last 1200 seconds.
+        e.Vibracion =
+            e.Vida < int32_t{p.Pasos_Por_Segundo} * 1200 ? Aguja_Fin_Vida(p, e.Vida, true) : 50.0f;
     }
     Ciclo_Equipo(p, e, perfil, i);
     return marchaba && e.Marcha == 0;
@@ -81,12 +69,12 @@ void Llena_Silo(Planta& p, int i) {
         x = (b > 0 ? b : 10.0) / ritmo;
     }
     if (i == p.Cajilon_Elegido) {
-        // The hearth gives what it has; the silo takes what was given.
+        // The hearth gives what it has, but the silo's gain is the conveyors' rate: a
+        // running line fills its silo even from a nearly empty hearth.
         const double cenicero = std::max(static_cast<double>(p.Nivel_Cenicero), 0.0);
-        const double dado = std::min(x, cenicero);
-        p.Nivel_Cenicero = CSng(cenicero - dado);
+        p.Nivel_Cenicero = CSng(std::max(cenicero - x, 0.0));
         float& silo = p.Silos_Escoria[u];
-        silo = std::min(CSng(static_cast<double>(silo) + dado / 1.5), 100.0f);
+        silo = std::min(CSng(static_cast<double>(silo) + x / 1.5), 100.0f);
         if (silo > 95) {
             Para_Equipo(p.Cajilones[u]);
             Para_Transporte_Escoria(p);

@@ -17,6 +17,12 @@ inline constexpr Perfil_Equipo Perfil_Cajilon{
     .Mensaje_Averia = 249,
     .Mensaje_Reparada = 243,
     .Coste = Clase_Coste::Aux_15,
+    // No questions: these units start and stop on a plain click, and the area offers
+    // no operator repair.
+    .Titulo_Parar = {},
+    .Pregunta_Parar = {},
+    .Titulo_Reparar = {},
+    .Pregunta_Reparar = {},
 };
 
 inline constexpr Perfil_Equipo Perfil_Triturador{
@@ -25,6 +31,12 @@ inline constexpr Perfil_Equipo Perfil_Triturador{
     .Mensaje_Averia = 251,
     .Mensaje_Reparada = 245,
     .Coste = Clase_Coste::Aux_15,
+    // No questions: these units start and stop on a plain click, and the area offers
+    // no operator repair.
+    .Titulo_Parar = {},
+    .Pregunta_Parar = {},
+    .Titulo_Reparar = {},
+    .Pregunta_Reparar = {},
 };
 
 inline constexpr Perfil_Equipo Perfil_Cinta_Escoria{
@@ -33,6 +45,12 @@ inline constexpr Perfil_Equipo Perfil_Cinta_Escoria{
     .Mensaje_Averia = 253,
     .Mensaje_Reparada = 247,
     .Coste = Clase_Coste::Aux_15,
+    // No questions: these units start and stop on a plain click, and the area offers
+    // no operator repair.
+    .Titulo_Parar = {},
+    .Pregunta_Parar = {},
+    .Titulo_Reparar = {},
+    .Pregunta_Reparar = {},
 };
 
 // Steps 1 to 6: the hearth's own slag, the sections, their alarms and the leak time, the
