@@ -7,6 +7,7 @@
 #include "ui/pantallas/carboneo/pantalla_carboneo.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/electr/pantalla_electr.h"
+#include "ui/pantallas/escorias/pantalla_escorias.h"
 #include "ui/pantallas/gastos/pantalla_gastos.h"
 #include "ui/pantallas/pantalla_pendiente.h"
 #include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
@@ -37,7 +38,7 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     nullptr,                      // 6 F_Desulfuradora
     Crea<Pantalla_Electr>,        // 7 F_Electr
     Crea<Pantalla_Carboneo>,      // 8 F_Carboneo
-    nullptr,                      // 9 F_Escorias
+    Crea<Pantalla_Escorias>,      // 9 F_Escorias
     nullptr,                      // 10 F_Laboratorio
     Crea_Pantalla_Estad,          // 11 F_Estad
     Crea_Pantalla_Averias,        // 12 F_Averias
