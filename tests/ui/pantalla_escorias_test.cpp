@@ -1,6 +1,5 @@
 #include "ayudas_ui.h"
 #include "juego/mini_pantallas.h"
-#include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
 #include "ui/panel/mini_pantalla.h"
 #include "ui/pantallas/escorias/disposicion_escorias.h"
@@ -11,39 +10,10 @@
 namespace brasalia::prueba {
 namespace {
 
-using ui::Boton_Equipo;
 using ui::Pantalla_Escorias;
 using ui::escorias::S;
 
-// Pixels of the box in the given colour.
-int Cuenta(const QImage& imagen, const QRect& caja, const QColor& color) {
-    int n = 0;
-    for (int y = caja.top(); y <= caja.bottom(); ++y) {
-        for (int x = caja.left(); x <= caja.right(); ++x) {
-            n += imagen.pixelColor(x, y) == color ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-class PantallaEscorias : public testing::Test {
-protected:
-    Juego j{1, 4321};
-    Planta& p = j.p;
-    Ejecutor_Prueba ejecutor{j};
-    Pantalla_Escorias pantalla{p, ejecutor};
-
-    const QImage& Lienzo() {
-        pantalla.Refresca();
-        return pantalla.Lienzo();
-    }
-    QColor Fondo(std::string_view nombre, int indice = 0) {
-        pantalla.Refresca();
-        Boton_Equipo* b = pantalla.Boton(nombre, indice);
-        EXPECT_NE(b, nullptr) << nombre;
-        return pantalla.grab().toImage().pixelColor(b->geometry().topLeft() + QPoint(2, 2));
-    }
-};
+using PantallaEscorias = Prueba_Pantalla<Pantalla_Escorias, 4321>;
 
 TEST(ColorEscoria, SectionsAreDarkBelowThirtyFiveOliveUpToEightyFiveAndYellowAbove) {
     struct Caso {
@@ -70,9 +40,9 @@ TEST_F(PantallaEscorias, EachSectionIsDrawnInItsSlagColourAndItsBlowerMarkByStat
     const QRect izq0 = S("Seccion_Izquierda").Caja(0);
     const QRect izq1 = S("Seccion_Izquierda").Caja(1);
     const QRect der14 = S("Seccion_Derecha").Caja(14);
-    EXPECT_EQ(Cuenta(l, izq0, Rgb(85, 85, 0)), izq0.width() * izq0.height());
-    EXPECT_EQ(Cuenta(l, izq1, Rgb(140, 140, 0)), izq1.width() * izq1.height());
-    EXPECT_EQ(Cuenta(l, der14, Rgb(255, 255, 0)), der14.width() * der14.height());
+    EXPECT_EQ(Cuenta_Color(l, izq0, Rgb(85, 85, 0)), izq0.width() * izq0.height());
+    EXPECT_EQ(Cuenta_Color(l, izq1, Rgb(140, 140, 0)), izq1.width() * izq1.height());
+    EXPECT_EQ(Cuenta_Color(l, der14, Rgb(255, 255, 0)), der14.width() * der14.height());
     EXPECT_EQ(l.pixelColor(S("Soplador_Izquierda").Caja(2).center()), Rgb(255, 0, 0));
     EXPECT_EQ(l.pixelColor(S("Soplador_Derecha").Caja(3).center()), Rgb(0, 255, 0));
     EXPECT_NE(l.pixelColor(S("Soplador_Derecha").Caja(4).center()), Rgb(0, 255, 0));
@@ -87,18 +57,18 @@ TEST_F(PantallaEscorias, HearthBarSilosAndLeakBar) {
     const QImage& l = Lienzo();
     const QRect cenicero = S("Cenicero").Caja();
     // Int(50 x 32 / 100) = 16 pixels of green, topped by the yellow marker.
-    EXPECT_EQ(
-        Cuenta(l, QRect(cenicero.left(), cenicero.top(), 1, cenicero.height()), Rgb(0, 255, 0)),
-        16);
-    EXPECT_GT(Cuenta(l, cenicero, Rgb(255, 255, 0)), 0);
+    EXPECT_EQ(Cuenta_Color(l, QRect(cenicero.left(), cenicero.top(), 1, cenicero.height()),
+                           Rgb(0, 255, 0)),
+              16);
+    EXPECT_GT(Cuenta_Color(l, cenicero, Rgb(255, 255, 0)), 0);
     const QRect silo = S("Silo").Caja(0);
-    EXPECT_EQ(Cuenta(l, QRect(silo.left() + 1, silo.top(), 1, silo.height()), Rgb(0, 255, 0)),
+    EXPECT_EQ(Cuenta_Color(l, QRect(silo.left() + 1, silo.top(), 1, silo.height()), Rgb(0, 255, 0)),
               13); // Int(25 x 52 / 100)
-    EXPECT_EQ(Cuenta(l, S("Silo").Caja(1), Rgb(0, 255, 0)), 0);
+    EXPECT_EQ(Cuenta_Color(l, S("Silo").Caja(1), Rgb(0, 255, 0)), 0);
     // While blowing the leak bar stands full, at most flickering, with pressure.
     p.Variables[1].Valor = 100;
     p.Soplando = Verdadero;
-    EXPECT_GT(Cuenta(Lienzo(), S("Fugas").Caja(), Rgb(255, 0, 0)), 0);
+    EXPECT_GT(Cuenta_Color(Lienzo(), S("Fugas").Caja(), Rgb(255, 0, 0)), 0);
 }
 
 TEST_F(PantallaEscorias, ButtonsShowTheirStateAndTheBlowButtonItsCaption) {
@@ -131,12 +101,12 @@ TEST_F(PantallaEscorias, RepairTextsAlternateAndTheTruckIsDrawnAtItsPosition) {
     p.Parpadeo = Falso;
     const QRect texto(S("Texto_Unidad").Punto(1) + QPoint(0, ui::escorias::Paso_Fila),
                       QSize(40, 10));
-    EXPECT_GT(Cuenta(Lienzo(), texto, Rgb(255, 255, 0)), 0);
+    EXPECT_GT(Cuenta_Color(Lienzo(), texto, Rgb(255, 255, 0)), 0);
     const QRect camion(69, S("Camion").Y, 64, 26);
-    EXPECT_EQ(Cuenta(Lienzo(), camion, Rgb(162, 105, 105)), 0);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), camion, Rgb(162, 105, 105)), 0);
     p.Camion_Escoria = Verdadero;
     p.Posicion_Camion_Escoria = 69;
-    EXPECT_GT(Cuenta(Lienzo(), camion, Rgb(162, 105, 105)), 100);
+    EXPECT_GT(Cuenta_Color(Lienzo(), camion, Rgb(162, 105, 105)), 100);
 }
 
 TEST(MiniEscoria, TheSlagViewShowsTheTrucksSiloAndTheTruck) {
@@ -152,8 +122,8 @@ TEST(MiniEscoria, TheSlagViewShowsTheTrucksSiloAndTheTruck) {
     ui::Mini_Pantalla mini(p);
     const QImage imagen = mini.grab().toImage();
     EXPECT_EQ(mini.Vista(), 1);
-    EXPECT_GT(Cuenta(imagen, QRect(80, 5, 24, 18), Rgb(0, 255, 0)), 24 * 10);
-    EXPECT_GT(Cuenta(imagen, QRect(60, 41, 64, 26), Rgb(162, 105, 105)), 100);
+    EXPECT_GT(Cuenta_Color(imagen, QRect(80, 5, 24, 18), Rgb(0, 255, 0)), 24 * 10);
+    EXPECT_GT(Cuenta_Color(imagen, QRect(60, 41, 64, 26), Rgb(162, 105, 105)), 100);
 }
 
 } // namespace

@@ -10,9 +10,6 @@
 #include "ui/pantallas/escorias/disposicion_escorias.h"
 #include "ui/pantallas/escorias/fondo_escorias.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-
 #include <array>
 
 namespace brasalia::ui {
@@ -21,7 +18,6 @@ namespace {
 
 using escorias::S;
 
-constexpr std::string_view Pantalla_Nombre = "F_Escorias";
 const QColor Escoria_Camion{162, 105, 105};
 
 QColor Estado(const Planta& p, bool marcha) {
@@ -57,28 +53,13 @@ QColor Color_Escoria(float escoria) {
 
 Pantalla_Escorias::Pantalla_Escorias(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                      QWidget* padre)
-    : Pantalla(planta, ejecutor, padre), fondo_(Dibuja_Fondo_Escorias()), lienzo_(fondo_) {
-    setFixedSize(escorias::Ancho, escorias::Alto);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    : Pantalla_Mimico(planta, ejecutor, "F_Escorias", Dibuja_Fondo_Escorias(), padre) {
     Crea_Botones();
     Refresca();
 }
 
-Boton_Equipo* Pantalla_Escorias::Crea_Boton(std::string_view nombre, int indice, const QRect& caja,
-                                            const QString& texto, const QString& consejo) {
-    // Qualified by the screen: C_Descarga is on the laboratory screen too.
-    const std::string completo = std::string(Pantalla_Nombre) + "." + std::string(nombre);
-    auto* b =
-        new Boton_Equipo(ejecutor_, completo, static_cast<int16_t>(indice), texto, consejo, this);
-    b->setGeometry(caja);
-    // Every control here acts on a plain click.
-    b->Pon_Solo_Izquierdo(true);
-    botones_.push_back(b);
-    return b;
-}
-
 void Pantalla_Escorias::Crea_Botones() {
-    Crea_Boton("C_Soplar", 0, S("C_Soplar").Caja(), "SOPLAR", "SOPLAR");
+    Crea_Boton("C_Soplar", 0, S("C_Soplar").Caja(), "SOPLAR", "SOPLAR", true);
     static constexpr std::array<const char*, 4> Opciones = {">1", ">2", ">3", "MANUAL"};
     static constexpr std::array<const char*, 4> Consejos = {
         "SOPLAR SI HAY 2 CON ESCORIA", "SOPLAR SI HAY 3 CON ESCORIA", "SOPLAR SI HAY 4 CON ESCORIA",
@@ -86,31 +67,22 @@ void Pantalla_Escorias::Crea_Botones() {
     for (int k = 0; k < 4; ++k) {
         const auto u = static_cast<size_t>(k);
         Crea_Boton("Option_Soplado", k, S("Option_Soplado").Caja(k), Opciones[u],
-                   QString::fromUtf8(Consejos[u]));
+                   QString::fromUtf8(Consejos[u]), true);
     }
     for (int fila = 0; fila < 3; ++fila) {
         const Fila_Unidades& f = Filas[static_cast<size_t>(fila)];
         for (int i = 0; i < 2; ++i) {
             const QString n = QString::number(i + 1);
             Crea_Boton(f.control, i, S("C_Unidad").Caja(i).translated(Bajada(fila)),
-                       QString::fromUtf8(f.texto) + n, QString::fromUtf8(f.consejo).arg(n));
+                       QString::fromUtf8(f.texto) + n, QString::fromUtf8(f.consejo).arg(n), true);
         }
     }
     for (int i = 0; i < 2; ++i) {
         const QString n = "SILO " + QString::number(i + 1);
-        Crea_Boton("Option_Descarga", i, S("Option_Descarga").Caja(i), n, n);
+        Crea_Boton("Option_Descarga", i, S("Option_Descarga").Caja(i), n, n, true);
     }
-    Crea_Boton("C_Descarga", 0, S("C_Descarga").Caja(), "DESCARGA ESCORIA", "DESCARGA ESCORIA");
-}
-
-Boton_Equipo* Pantalla_Escorias::Boton(std::string_view nombre, int indice) const {
-    for (Boton_Equipo* b : botones_) {
-        const std::string_view completo = b->Nombre();
-        if (completo.substr(completo.find('.') + 1) == nombre && b->Indice() == indice) {
-            return b;
-        }
-    }
-    return nullptr;
+    Crea_Boton("C_Descarga", 0, S("C_Descarga").Caja(), "DESCARGA ESCORIA", "DESCARGA ESCORIA",
+               true);
 }
 
 void Pantalla_Escorias::Colorea_Botones() {
@@ -139,25 +111,12 @@ void Pantalla_Escorias::Colorea_Botones() {
     Boton("C_Descarga")->setVisible(p.C_Descarga_Escoria_Visible != 0);
 }
 
-void Pantalla_Escorias::Refresca() {
-    lienzo_ = fondo_;
-    {
-        QPainter pintor(&lienzo_);
-        pintor.setFont(Letra_Mimico(9));
-        Mimico m(pintor);
-        Dibuja_Caldera(m);
-        Dibuja_Secciones(m);
-        Dibuja_Cenicero(m);
-        Dibuja_Unidades(m);
-        Dibuja_Silos(m);
-    }
-    Colorea_Botones();
-    update();
-}
-
-void Pantalla_Escorias::paintEvent(QPaintEvent* evento) {
-    QPainter pintor(this);
-    pintor.drawImage(evento->rect(), lienzo_, evento->rect());
+void Pantalla_Escorias::Dibuja(Mimico& m) {
+    Dibuja_Caldera(m);
+    Dibuja_Secciones(m);
+    Dibuja_Cenicero(m);
+    Dibuja_Unidades(m);
+    Dibuja_Silos(m);
 }
 
 void Pantalla_Escorias::Dibuja_Caldera(Mimico& m) {
