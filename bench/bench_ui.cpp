@@ -217,7 +217,7 @@ template <class Vista> void BM_Refresca_Agua_Vapor(benchmark::State& estado) {
 BENCHMARK(BM_Refresca_Agua_Vapor<ui::Pantalla_Aguas>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Refresca_Agua_Vapor<ui::Pantalla_Vapor>)->Unit(benchmark::kMicrosecond);
 
-// A whole window step, ready to couple, with screen 1 or 2 on view.
+// A whole window step, ready to couple, with screen 1, 2 or 9 on view.
 void BM_Tick_Ventana_Pantalla(benchmark::State& estado) {
     ui::Ventana_Principal ventana(99);
     ventana.show();
@@ -235,7 +235,7 @@ void BM_Tick_Ventana_Pantalla(benchmark::State& estado) {
         benchmark::DoNotOptimize(destino.constBits());
     }
 }
-BENCHMARK(BM_Tick_Ventana_Pantalla)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick_Ventana_Pantalla)->Arg(1)->Arg(2)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 // The cooling screen of a plant ready to couple, ten minutes on, with filters washing
 // and a pump under repair.

@@ -81,11 +81,12 @@ bool Cuenta_Reparacion(int32_t& reparacion) {
     return true;
 }
 
-float Aguja_Fin_Vida(Planta& p, int32_t vida) {
+float Aguja_Fin_Vida(Planta& p, int32_t vida, bool fraccion) {
     const double resto = 1200.0 - static_cast<double>(vida) / p.Pasos_Por_Segundo;
-    const int16_t k = CInt(resto / 80.0);
     const bool menos = Int(p.Rnd() * 10.0f) >= 5;
-    const float salto = Int(p.Rnd() * static_cast<float>(k));
+    const float rnd = p.Rnd();
+    const float salto = fraccion ? static_cast<float>(Int(static_cast<double>(rnd) * resto / 80.0))
+                                 : Int(rnd * static_cast<float>(CInt(resto / 80.0)));
     return menos ? 50.0f - salto : 50.0f + salto;
 }
 

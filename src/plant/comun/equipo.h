@@ -69,8 +69,9 @@ inline bool Cuenta_Reparacion(Equipo& e) {
 // variable keeps its value. True when the variable was written.
 bool Vibra_Equipo(Planta& p, Equipo& e, float& variable);
 // The jittering needle of a unit with `vida` ticks left, inside its last 1200 seconds:
-// 50 minus or plus a random step of up to CInt(seconds gone / 80).
-float Aguja_Fin_Vida(Planta& p, int32_t vida);
+// 50 minus or plus a random step of up to CInt(seconds gone / 80); with `fraccion` the
+// bound is not rounded (units without a vibration variable), so it starts at 0.
+float Aguja_Fin_Vida(Planta& p, int32_t vida, bool fraccion = false);
 
 // What an area adds to a unit's tick: where a wear draw picks the unit that ages, the
 // others run without losing life (Desgasta false); Averia is a further cause for a

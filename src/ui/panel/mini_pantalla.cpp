@@ -6,6 +6,7 @@
 #include "plant/carbones/carbones.h"
 #include "plant/ceniza/ceniza.h"
 #include "plant/desulfuradora/desulfuradora.h"
+#include "plant/escorias/escorias.h"
 #include "store/planta.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/mimico.h"
@@ -231,6 +232,25 @@ void Dibuja_Caliza(Mimico& m, const Planta& p) {
             p.Espera_Descarga_Caliza);
 }
 
+// View 1: the slag silo the truck loads from, with its truck; the truck is shifted so
+// that its stop under that silo falls at x 60.
+void Dibuja_Silo_Escoria(Mimico& m, const Planta& p) {
+    Carretera(m.Pintor());
+    const int silo = p.Silo_Camion_Escoria != 0 ? 1 : 0;
+    const float nivel = p.Silos_Escoria[static_cast<size_t>(silo)];
+    const QRect caja(80, 5, 24, 18);
+    m.Silo(caja);
+    m.Nivel(caja, nivel, colores::Verde);
+    m.Texto(QPoint(2, 0), "ESCORIA " + QString::number(silo + 1), colores::Blanco);
+    m.Texto(QPoint(2, 12), Formato(nivel, "0.0"), nivel > 60 ? colores::Rojo : colores::Blanco);
+    if (p.Camion_Escoria != 0 || p.Posicion_Camion_Escoria > Fuera_Camion_Escoria) {
+        const int x = p.Posicion_Camion_Escoria - Llegada_Camion_Escoria(silo) + 60;
+        m.Camion(QPoint(x, Y_Camion), QColor(162, 105, 105), p.Marcha_Camion_Escoria >= 0);
+    }
+    Esperas(m, p, QPoint(2, 24), p.Camion_Escoria != 0, p.Espera_Camion_Escoria,
+            p.Espera_Carga_Escoria);
+}
+
 // View 9: the sixteen precipitator hoppers, the current one of each running loop
 // marked below, and the transfer vessel of the cement works.
 void Dibuja_Tolvas_Electrofiltro(Mimico& m, const Planta& p) {
@@ -307,6 +327,9 @@ void Mini_Pantalla::paintEvent(QPaintEvent*) {
     Mimico m(pintor);
     vista_ = Mini_Pantalla_Elegida(p);
     switch (vista_) {
+    case 1:
+        Dibuja_Silo_Escoria(m, p);
+        break;
     case 3:
         Dibuja_Toma(m, p);
         break;

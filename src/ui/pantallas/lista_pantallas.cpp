@@ -8,6 +8,7 @@
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/desulfuradora/pantalla_desulfuradora.h"
 #include "ui/pantallas/electr/pantalla_electr.h"
+#include "ui/pantallas/escorias/pantalla_escorias.h"
 #include "ui/pantallas/gastos/pantalla_gastos.h"
 #include "ui/pantallas/pantalla_pendiente.h"
 #include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
@@ -38,7 +39,7 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     Crea<Pantalla_Desulfuradora>, // 6 F_Desulfuradora
     Crea<Pantalla_Electr>,        // 7 F_Electr
     Crea<Pantalla_Carboneo>,      // 8 F_Carboneo
-    nullptr,                      // 9 F_Escorias
+    Crea<Pantalla_Escorias>,      // 9 F_Escorias
     nullptr,                      // 10 F_Laboratorio
     Crea_Pantalla_Estad,          // 11 F_Estad
     Crea_Pantalla_Averias,        // 12 F_Averias

@@ -79,11 +79,11 @@ TEST_F(Caliza_Yeso, TrucksTipIntoTheEmptyHopperAndKeepComingUntilTheSiloIsFull) 
     Sin_Molienda();
     p.Silo_Caliza = 20;
     ASSERT_EQ(j.Pulsa("C_Eleva_Caliza", 0), Resultado_Comando::Ejecutado);
-    EXPECT_EQ(j.Pulsa("C_Descarga"), Resultado_Comando::Rehusado) << "no truck yet";
+    EXPECT_EQ(j.Pulsa("F_Desulfuradora.C_Descarga"), Resultado_Comando::Rehusado) << "no truck yet";
     Camion_En_Tolva();
     EXPECT_EQ(p.C_Descarga_Caliza_Visible, Verdadero);
     EXPECT_EQ(p.Espera_Descarga_Caliza, 10 - 1);
-    ASSERT_EQ(j.Pulsa("C_Descarga"), Resultado_Comando::Ejecutado);
+    ASSERT_EQ(j.Pulsa("F_Desulfuradora.C_Descarga"), Resultado_Comando::Ejecutado);
     EXPECT_EQ(p.Dibujo_Camion_Caliza, 1);
     EXPECT_EQ(p.C_Descarga_Caliza_Visible, Falso);
     Ticks(1);
@@ -110,7 +110,7 @@ TEST_F(Caliza_Yeso, AFullSiloSendsTheTruckAwayAndEndsTheDelivery) {
     j.Pulsa("C_Eleva_Caliza", 1);
     Camion_En_Tolva();
     p.Silo_Caliza = 98; // filled by the trucks before it
-    j.Pulsa("C_Descarga");
+    j.Pulsa("F_Desulfuradora.C_Descarga");
     Ticks(60);
     EXPECT_EQ(p.Silo_Caliza, 100);
     EXPECT_EQ(p.Carga_Camion_Caliza, 0);
@@ -127,7 +127,7 @@ TEST_F(Caliza_Yeso, StoppedElevatorsRaiseTheirAlarmAndHoldTheLoadInTheHopper) {
     p.Silo_Caliza = 20;
     Camion_En_Tolva();
     EXPECT_TRUE(Alarma_Activa(p, alarma::Parados_Elevadores_Caliza));
-    j.Pulsa("C_Descarga");
+    j.Pulsa("F_Desulfuradora.C_Descarga");
     Ticks(260);
     // The whole load went into the hopper and no further.
     EXPECT_EQ(p.Tolva_Caliza, 100);
@@ -137,7 +137,7 @@ TEST_F(Caliza_Yeso, StoppedElevatorsRaiseTheirAlarmAndHoldTheLoadInTheHopper) {
     Hasta_Tolva(400);
     ASSERT_EQ(p.Camion_Caliza_Llegado, Verdadero);
     EXPECT_EQ(p.C_Descarga_Caliza_Visible, Falso);
-    EXPECT_EQ(j.Pulsa("C_Descarga"), Resultado_Comando::Rehusado);
+    EXPECT_EQ(j.Pulsa("F_Desulfuradora.C_Descarga"), Resultado_Comando::Rehusado);
     // An elevator lifts it: 0.4 a tick, a tenth of it into the silo.
     j.Pulsa("C_Eleva_Caliza", 0);
     Ticks(1);
@@ -300,7 +300,7 @@ TEST_F(Caliza_Yeso, HelpModeShowsEachControlsPictureAndChangesNothing) {
     };
     for (const Caso c : {Caso{"C_Intercambia", 14}, Caso{"C_Oxida", 14}, Caso{"C_Eleva_Caliza", 15},
                          Caso{"C_Molienda", 15}, Caso{"C_Tanque_Molienda", 15},
-                         Caso{"C_Descarga", 15}, Caso{"C_B_Recir", 16}, Caso{"C_B_Yeso", 16},
+                         Caso{"F_Desulfuradora.C_Descarga", 15}, Caso{"C_B_Recir", 16}, Caso{"C_B_Yeso", 16},
                          Caso{"C_B_Caliza", 16}, Caso{"C_Mando_Agua", 16}, Caso{"C_Mezcla", 16},
                          Caso{"F_Desulfuradora.C_Descarga_Cuba", 16}}) {
         EXPECT_EQ(j.Pulsa(c.control, 0), Resultado_Comando::Ayuda_Mostrada) << c.control;
