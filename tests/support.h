@@ -29,6 +29,7 @@
 #include "plant/comun/kit.h"
 #include "plant/condensado/condensado.h"
 #include "plant/disparos/disparos.h"
+#include "plant/laboratorio/laboratorio.h"
 #include "plant/mecheros/mecheros.h"
 #include "plant/molinos/molinos.h"
 #include "plant/red/red.h"

@@ -228,11 +228,11 @@ void Simula_Tanques_Combustible(Planta& p) {
 }
 
 void Simula_Aviso_Transporte(Planta& p) {
-    // The other transports (gypsum, limestone, water, slag) join this test as their areas
-    // are built.
+    // The other transports (gypsum, limestone, slag) join this test as their areas are
+    // built.
     const bool espera = p.Plazo_Descarga_Fuel > 0 || p.Plazo_Descarga_Gasoil > 0 ||
                         p.Plazo_Descarga_H2 > 0 || p.Carbon_Esperando == Verdadero ||
-                        p.Espera_Carga_Ceniza > 0;
+                        p.Espera_Carga_Ceniza > 0 || p.Espera_Descarga_Agua > 0;
     if (espera) {
         Cuenta_Alarma(p, 71);
     } else {
