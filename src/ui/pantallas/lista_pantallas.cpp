@@ -8,6 +8,7 @@
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/electr/pantalla_electr.h"
 #include "ui/pantallas/gastos/pantalla_gastos.h"
+#include "ui/pantallas/laboratorio/pantalla_laboratorio.h"
 #include "ui/pantallas/pantalla_pendiente.h"
 #include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
 #include "ui/pantallas/registros/pantalla_registro.h"
@@ -38,7 +39,7 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     Crea<Pantalla_Electr>,        // 7 F_Electr
     Crea<Pantalla_Carboneo>,      // 8 F_Carboneo
     nullptr,                      // 9 F_Escorias
-    nullptr,                      // 10 F_Laboratorio
+    Crea<Pantalla_Laboratorio>,   // 10 F_Laboratorio
     Crea_Pantalla_Estad,          // 11 F_Estad
     Crea_Pantalla_Averias,        // 12 F_Averias
     Crea<Pantalla_Gastos>,        // 13 F_Gastos
