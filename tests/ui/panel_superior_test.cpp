@@ -319,9 +319,9 @@ TEST_F(Panel, LasMiniPantallasDeLosTanquesMuestranSuNivel) {
 }
 
 TEST_F(Panel, LasVistasSinAreaMuestranUnaPlacaOscura) {
-    j.Pulsa("Op_Pantallas", 0); // view 0
+    j.Pulsa("Op_Pantallas", 9); // view 6
     const QImage mini = Imagen_Mini();
-    EXPECT_EQ(panel.Mini().Vista(), 0);
+    EXPECT_EQ(panel.Mini().Vista(), 6);
     EXPECT_EQ(mini.pixelColor(4, 4), Rgb(24, 26, 30));
     EXPECT_GT(Distintos(mini, QRect(6, 6, 125, 57), Rgb(24, 26, 30)), 50) << "its name";
 }

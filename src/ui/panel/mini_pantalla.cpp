@@ -8,6 +8,7 @@
 #include "store/planta.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/mimico.h"
+#include "ui/panel/mini_laboratorio.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -266,6 +267,12 @@ void Mini_Pantalla::paintEvent(QPaintEvent*) {
     Mimico m(pintor);
     vista_ = Mini_Pantalla_Elegida(p);
     switch (vista_) {
+    case 0:
+        Dibuja_Mini_Filtros(m, p);
+        break;
+    case 2:
+        Dibuja_Mini_Tanques_Agua(m, p);
+        break;
     case 3:
         Dibuja_Toma(m, p);
         break;
