@@ -25,7 +25,7 @@ namespace {
 using namespace brasalia;
 
 struct Sin_Ordenes : ui::Ejecutor_Comandos {
-    std::string_view Ejecuta(std::string_view, const Clic&) override { return {}; }
+    std::string_view Ejecuta(const Comando&, const Clic&) override { return {}; }
 };
 
 // A boiler ready to couple, a minute on, with a burner panel open and a truck waiting.

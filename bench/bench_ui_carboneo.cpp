@@ -14,7 +14,7 @@ namespace {
 using namespace brasalia;
 
 struct Sin_Ordenes_Parque : ui::Ejecutor_Comandos {
-    std::string_view Ejecuta(std::string_view, const Clic&) override { return {}; }
+    std::string_view Ejecuta(const Comando&, const Clic&) override { return {}; }
 };
 
 // Everything the screen can show at once: a train over the hopper, trucks tipping,

@@ -53,8 +53,12 @@ QAction* Menus_Principales::Agrega(QMenu& menu, const QString& texto, const char
     accion->setObjectName(QString::fromLatin1(nombre));
     accion->setCheckable(marca != nullptr);
     // Entries of areas still to come stay visible but cannot be chosen.
-    accion->setEnabled(Tabla_Comandos::Juego().Busca(nombre) != nullptr);
-    connect(accion, &QAction::triggered, this, [this, nombre] { ejecutor_.Ejecuta(nombre, {}); });
+    const Comando* comando = Tabla_Comandos::Juego().Busca(nombre);
+    accion->setEnabled(comando != nullptr);
+    if (comando != nullptr) {
+        connect(accion, &QAction::triggered, this,
+                [this, comando] { ejecutor_.Ejecuta(*comando, {}); });
+    }
     elementos_.push_back({nombre, accion, marca});
     return accion;
 }

@@ -104,27 +104,23 @@ void Ventana_Principal::Crea_Pantallas(QWidget* centro) {
     }
 }
 
-std::string_view Ventana_Principal::Ejecuta(std::string_view nombre, const Clic& clic) {
-    const Comando* comando = Tabla_Comandos::Juego().Busca(nombre);
-    if (comando == nullptr) {
-        return {};
-    }
+std::string_view Ventana_Principal::Ejecuta(const Comando& comando, const Clic& clic) {
     std::string_view motivo;
-    const Resultado_Comando r = partida_.Ejecuta(*comando, clic, &motivo);
+    const Resultado_Comando r = partida_.Ejecuta(comando, clic, &motivo);
     const bool parado = planta_->Transcurrir_Activo == 0;
     if (r == Resultado_Comando::Ejecutado && parado) {
         // While paused only these redraw at once; the rest wait for the next tick.
-        if (comando->Nombre == "Op_Pantallas" || comando->Nombre == "P_Alam_Gene") {
+        if (comando.Nombre == "Op_Pantallas" || comando.Nombre == "P_Alam_Gene") {
             Captura_Alarmas();
         }
-        if (comando->Nombre == "List1" || comando->Nombre == "Check_Lineas" ||
-            comando->Nombre == "Check_Barras") {
+        if (comando.Nombre == "List1" || comando.Nombre == "Check_Lineas" ||
+            comando.Nombre == "Check_Barras") {
             curvas_->Ver_Variables();
         }
     }
     Muestra_Pantalla();
     // The price-view switch redraws its screen at once, running or not.
-    if (parado || (r == Resultado_Comando::Ejecutado && comando->Nombre == "C_CambioP")) {
+    if (parado || (r == Resultado_Comando::Ejecutado && comando.Nombre == "C_CambioP")) {
         pantallas_[static_cast<size_t>(pantalla_vista_)]->Refresca();
     }
     curvas_->Refresca();

@@ -31,7 +31,8 @@ public:
     explicit Ventana_Principal(uint64_t semilla, QWidget* padre = nullptr);
     ~Ventana_Principal() override;
 
-    std::string_view Ejecuta(std::string_view nombre, const Clic& clic) override;
+    using Ejecutor_Comandos::Ejecuta;
+    std::string_view Ejecuta(const Comando& comando, const Clic& clic) override;
 
     // One 100 ms slot of the game: the tick, and on their slots the one-second work,
     // the sound timer and the pause blink, each followed by its redraws.

@@ -17,12 +17,9 @@ namespace brasalia::prueba {
 // Runs the widgets' clicks through the command table of a test game.
 struct Ejecutor_Prueba : ui::Ejecutor_Comandos {
     explicit Ejecutor_Prueba(Juego& juego) : j(juego) {}
-    std::string_view Ejecuta(std::string_view nombre, const Clic& clic) override {
-        const Comando* c = Tabla_Comandos::Juego().Busca(nombre);
+    std::string_view Ejecuta(const Comando& comando, const Clic& clic) override {
         std::string_view motivo;
-        if (c != nullptr) {
-            Ejecuta_Comando(j.p, j.plataforma, *c, clic, &motivo);
-        }
+        Ejecuta_Comando(j.p, j.plataforma, comando, clic, &motivo);
         return motivo;
     }
     Juego& j;

@@ -1,3 +1,4 @@
+#include "ayudas_ui.h"
 #include "base/numerico.h"
 #include "ui/kit/boton_equipo.h"
 
@@ -41,6 +42,21 @@ TEST(Color_Regulador, CianManualAmarilloParpadeanteEnAutomaticoMagentaAveriado) 
     EXPECT_EQ(Color_Regulador(Verdadero, Falso, Falso), QColor(0, 255, 255));
     EXPECT_EQ(Color_Regulador(Verdadero, Verdadero, Falso), QColor(255, 0, 255));
     EXPECT_EQ(Color_Regulador(Verdadero, Verdadero, Verdadero), QColor(255, 0, 255));
+}
+
+// A misspelt control name fails when the screen is built, not silently at the click.
+TEST(Boton_Equipo, UnNombreDesconocidoFallaAlConstruirYUnoConocidoActua) {
+    prueba::Juego j;
+    prueba::Ejecutor_Prueba ejecutor{j};
+    EXPECT_THROW(Boton_Equipo(ejecutor, "C_B_Fuel_Inexistente", 0, QStringLiteral("?"), {}),
+                 Control_Desconocido);
+
+    Boton_Equipo boton(ejecutor, "C_B_Fuel", 1, QStringLiteral("B"), {});
+    boton.resize(40, 20);
+    j.p.Bombas_Fuel[1].Marcha = Falso;
+    j.p.Bombas_Fuel[1].Reparacion = 0;
+    prueba::Pulsa_Raton(&boton, QPoint(5, 5));
+    EXPECT_NE(j.p.Bombas_Fuel[1].Marcha, 0);
 }
 
 } // namespace

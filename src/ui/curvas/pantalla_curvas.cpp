@@ -59,6 +59,7 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
     // The slot selector: one row a slot, name beside, value at the right.
     const int y0 = Px(3120) + 2;
     auto* grupo_ranuras = new QButtonGroup(this);
+    const Comando& ranura = Ejecutor_Comandos::Resuelve("Option_Variable");
     for (int i = 0; i < Numero_Curvas; ++i) {
         const QColor& color = Colores_Curvas()[static_cast<size_t>(i)];
         const int y = y0 + 15 * i;
@@ -66,9 +67,8 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
         opcion->setObjectName(QStringLiteral("Option_Variable_%1").arg(i));
         opcion->setGeometry(2, y, 16, 15);
         grupo_ranuras->addButton(opcion);
-        connect(opcion, &QRadioButton::clicked, this, [this, i, opcion] {
-            Pulsa_Control(ejecutor_, opcion, "Option_Variable", Clic_Indice(i),
-                          opcion->rect().center());
+        connect(opcion, &QRadioButton::clicked, this, [this, &ranura, i, opcion] {
+            Pulsa_Control(ejecutor_, opcion, ranura, Clic_Indice(i), opcion->rect().center());
         });
         ranuras_[static_cast<size_t>(i)] = opcion;
 
@@ -92,15 +92,15 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
     const char* textos_orden[2] = {"NUMERICO", "ALFABETO"};
     const int x_orden[2] = {Px(120), Px(1350)};
     auto* grupo = new QButtonGroup(this);
+    const Comando& orden = Ejecutor_Comandos::Resuelve("Option_Orden");
     for (int i = 0; i < 2; ++i) {
         auto* opcion = new Cara_Guardada<QRadioButton>(QString::fromLatin1(textos_orden[i]), this);
         opcion->setObjectName(QStringLiteral("Option_Orden_%1").arg(i));
         Colorea(opcion, Qt::white);
         opcion->setGeometry(x_orden[i], Px(6240) - 2, 80, 15);
         grupo->addButton(opcion);
-        connect(opcion, &QRadioButton::clicked, this, [this, i, opcion] {
-            Pulsa_Control(ejecutor_, opcion, "Option_Orden", Clic_Indice(i),
-                          opcion->rect().center());
+        connect(opcion, &QRadioButton::clicked, this, [this, &orden, i, opcion] {
+            Pulsa_Control(ejecutor_, opcion, orden, Clic_Indice(i), opcion->rect().center());
         });
         ordenes_[static_cast<size_t>(i)] = opcion;
     }
@@ -113,11 +113,13 @@ Pantalla_Curvas::Pantalla_Curvas(const Planta& planta, Ejecutor_Comandos& ejecut
     Colorea(barras_, Qt::white);
     lineas_->setGeometry(Px(2550), Px(6210), 62, 15);
     barras_->setGeometry(Px(3480), Px(6210), 64, 15);
-    connect(lineas_, &QCheckBox::clicked, this, [this] {
-        Pulsa_Control(ejecutor_, lineas_, "Check_Lineas", {}, lineas_->rect().center());
+    const Comando& con_lineas = Ejecutor_Comandos::Resuelve("Check_Lineas");
+    const Comando& con_barras = Ejecutor_Comandos::Resuelve("Check_Barras");
+    connect(lineas_, &QCheckBox::clicked, this, [this, &con_lineas] {
+        Pulsa_Control(ejecutor_, lineas_, con_lineas, {}, lineas_->rect().center());
     });
-    connect(barras_, &QCheckBox::clicked, this, [this] {
-        Pulsa_Control(ejecutor_, barras_, "Check_Barras", {}, barras_->rect().center());
+    connect(barras_, &QCheckBox::clicked, this, [this, &con_barras] {
+        Pulsa_Control(ejecutor_, barras_, con_barras, {}, barras_->rect().center());
     });
 }
 
@@ -177,12 +179,14 @@ QListWidget* Pantalla_Curvas::Lista(int n, int y) {
     for (const std::string& item : Items_Lista_Curvas(n)) {
         lista->addItem(Texto_Qt(item));
     }
-    connect(lista, &QListWidget::itemClicked, this, [this, lista, n](QListWidgetItem* item) {
-        Clic c = Clic_Indice(n);
-        c.Y = static_cast<float>(lista->row(item));
-        Pulsa_Control(ejecutor_, lista->viewport(), "List1", c,
-                      lista->visualItemRect(item).center());
-    });
+    const Comando& elige = Ejecutor_Comandos::Resuelve("List1");
+    connect(lista, &QListWidget::itemClicked, this,
+            [this, &elige, lista, n](QListWidgetItem* item) {
+                Clic c = Clic_Indice(n);
+                c.Y = static_cast<float>(lista->row(item));
+                Pulsa_Control(ejecutor_, lista->viewport(), elige, c,
+                              lista->visualItemRect(item).center());
+            });
     return lista;
 }
 

@@ -13,7 +13,8 @@
 namespace brasalia::ui {
 
 Resumen_Alarmas::Resumen_Alarmas(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
-    : QWidget(padre), planta_(planta), ejecutor_(ejecutor) {
+    : QWidget(padre), planta_(planta), ejecutor_(ejecutor),
+      reconoce_(Ejecutor_Comandos::Resuelve("P_Alam_Gene")) {
     setObjectName(QStringLiteral("P_Alam_Gene"));
     setFixedSize(297, 33);
     bloques_.fill(Color_Rgb(Color_Alarma_Apagada));
@@ -52,7 +53,7 @@ void Resumen_Alarmas::mousePressEvent(QMouseEvent* evento) {
     }
     Clic c = *clic;
     c.X = static_cast<float>(evento->position().x());
-    Pulsa_Control(ejecutor_, this, "P_Alam_Gene", c, evento->position().toPoint());
+    Pulsa_Control(ejecutor_, this, reconoce_, c, evento->position().toPoint());
 }
 
 } // namespace brasalia::ui

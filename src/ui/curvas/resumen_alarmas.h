@@ -2,6 +2,8 @@
 // The overview strip of all 144 alarms at the top of the trend screen, with the red
 // frame marking the four columns the annunciator shows. A press pages the annunciator.
 
+#include "base/comando.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -29,6 +31,7 @@ protected:
 private:
     const Planta& planta_;
     Ejecutor_Comandos& ejecutor_;
+    const Comando& reconoce_;
     std::array<QColor, 145> bloques_; // 1..144
 };
 

@@ -57,11 +57,11 @@ void Muestra_Aviso(QWidget* control, QPoint donde, std::string_view texto) {
     Aviso_Puntero::De(ventana).Muestra(control->mapTo(ventana, donde), Texto_Qt(texto));
 }
 
-void Pulsa_Control(Ejecutor_Comandos& ejecutor, QWidget* control, std::string_view nombre,
+void Pulsa_Control(Ejecutor_Comandos& ejecutor, QWidget* control, const Comando& comando,
                    const Clic& clic, QPoint donde) {
     // The widget may be rebuilt by the command (a new game): keep it guarded.
     QPointer<QWidget> vigilado(control);
-    const std::string_view motivo = ejecutor.Ejecuta(nombre, clic);
+    const std::string_view motivo = ejecutor.Ejecuta(comando, clic);
     if (vigilado) {
         Muestra_Aviso(vigilado, donde, motivo);
     }

@@ -37,7 +37,7 @@ private:
 void Muestra_Aviso(QWidget* control, QPoint donde, std::string_view texto);
 
 // A click on a control: runs its command and shows the reason a rule gives, if any.
-void Pulsa_Control(Ejecutor_Comandos& ejecutor, QWidget* control, std::string_view nombre,
+void Pulsa_Control(Ejecutor_Comandos& ejecutor, QWidget* control, const Comando& comando,
                    const Clic& clic, QPoint donde);
 
 } // namespace brasalia::ui

@@ -50,8 +50,8 @@ QString Modo_Regulador(int16_t automatico, int16_t averiado) {
 
 Boton_Equipo::Boton_Equipo(Ejecutor_Comandos& ejecutor, std::string_view nombre, int16_t indice,
                            const QString& texto, const QString& consejo, QWidget* padre)
-    : QAbstractButton(padre), ejecutor_(ejecutor), nombre_(nombre), consejo_(consejo),
-      indice_(indice) {
+    : QAbstractButton(padre), ejecutor_(ejecutor), comando_(Ejecutor_Comandos::Resuelve(nombre)),
+      nombre_(nombre), consejo_(consejo), indice_(indice) {
     setText(texto);
     setToolTip(consejo);
     setFocusPolicy(Qt::NoFocus);
@@ -149,7 +149,7 @@ void Boton_Equipo::mousePressEvent(QMouseEvent* evento) {
     if (!clic || (solo_izquierdo_ && clic->Boton_Raton != Boton::Izquierdo)) {
         return;
     }
-    Pulsa_Control(ejecutor_, this, nombre_, *clic, evento->position().toPoint());
+    Pulsa_Control(ejecutor_, this, comando_, *clic, evento->position().toPoint());
 }
 
 void Boton_Equipo::mouseReleaseEvent(QMouseEvent*) {

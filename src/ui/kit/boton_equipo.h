@@ -80,6 +80,7 @@ private:
     QPixmap Dibuja_Cara(bool dentro) const;
 
     Ejecutor_Comandos& ejecutor_;
+    const Comando& comando_;
     std::string nombre_;
     QString consejo_;
     QString lectura_;

@@ -12,13 +12,13 @@ namespace brasalia::ui {
 
 Boton_Panel::Boton_Panel(Ejecutor_Comandos& ejecutor, std::string_view nombre, Disparo disparo,
                          QWidget* padre)
-    : QAbstractButton(padre), ejecutor_(ejecutor), nombre_(nombre), disparo_(disparo),
-      fondo_(palette().color(QPalette::Button)) {
+    : QAbstractButton(padre), ejecutor_(ejecutor), comando_(Ejecutor_Comandos::Resuelve(nombre)),
+      disparo_(disparo), fondo_(palette().color(QPalette::Button)) {
     setObjectName(Texto_Qt(nombre));
     setFocusPolicy(Qt::NoFocus);
     if (disparo_ == Disparo::Al_Soltar) {
         connect(this, &QAbstractButton::clicked, this,
-                [this] { Pulsa_Control(ejecutor_, this, nombre_, {}, rect().center()); });
+                [this] { Pulsa_Control(ejecutor_, this, comando_, {}, rect().center()); });
     }
 }
 
@@ -68,7 +68,7 @@ void Boton_Panel::mousePressEvent(QMouseEvent* evento) {
         Clic_De(evento->button(), evento->modifiers(), evento->position().toPoint(), 0);
     setDown(false);
     if (clic) {
-        Pulsa_Control(ejecutor_, this, nombre_, *clic, evento->position().toPoint());
+        Pulsa_Control(ejecutor_, this, comando_, *clic, evento->position().toPoint());
     }
 }
 

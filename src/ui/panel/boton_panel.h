@@ -2,11 +2,12 @@
 // A command button of the top panel (acknowledge, lamp test, help, telephone): a
 // raised face with a picture or a caption; its press goes through the command table.
 
+#include "base/comando.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QPixmap>
 
-#include <string>
 #include <string_view>
 
 namespace brasalia::ui {
@@ -30,7 +31,7 @@ protected:
 
 private:
     Ejecutor_Comandos& ejecutor_;
-    std::string nombre_;
+    const Comando& comando_;
     Disparo disparo_;
     QPixmap imagen_;
     QColor fondo_;

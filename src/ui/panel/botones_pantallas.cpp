@@ -90,15 +90,16 @@ Botones_Pantallas::Botones_Pantallas(Ejecutor_Comandos& ejecutor, QWidget* padre
     setObjectName(QStringLiteral("P_Op_Pantallas"));
     const int lado = Px(525);
     setFixedSize(Px(3705), 2 * lado);
+    const Comando& elige = Ejecutor_Comandos::Resuelve("Op_Pantallas");
     for (int n = 0; n < 14; ++n) {
         auto* b = new Boton_Pantalla(Icono_Pantalla(n), this);
         b->setObjectName(QStringLiteral("Op_Pantallas_%1").arg(n));
         b->setToolTip(Titulo_Pantalla(n));
         b->setGeometry(Columna[n] * lado, Fila[n] * lado, lado, lado);
-        connect(b, &QAbstractButton::clicked, this, [&ejecutor, b, n] {
+        connect(b, &QAbstractButton::clicked, this, [&ejecutor, &elige, b, n] {
             Clic c;
             c.Indice = static_cast<int16_t>(n);
-            Pulsa_Control(ejecutor, b, "Op_Pantallas", c, b->rect().center());
+            Pulsa_Control(ejecutor, b, elige, c, b->rect().center());
         });
         botones_[static_cast<size_t>(n)] = b;
     }

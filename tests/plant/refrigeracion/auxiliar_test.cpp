@@ -262,7 +262,9 @@ TEST_F(Auxiliar, UncoupledNothingTrips) {
 }
 
 TEST_F(Auxiliar, WithoutBoostersACoupledTurbineTripsOnItsOil) {
-    p.Acoplado = Verdadero;
+    // Coupled with the button, so the grid asks for the 45 MW the unit gives.
+    j.Segundos(0.2);
+    ASSERT_EQ(j.Pulsa("C_Acoplar"), Resultado_Comando::Ejecutado);
     ASSERT_EQ(j.Pulsa("C_B_Booster", 0), Resultado_Comando::Ejecutado); // Yes: stops
     ASSERT_EQ(p.Bombas_Refuerzo[0].Marcha, 0);
     int segundos = 0;
