@@ -30,8 +30,7 @@ struct Desmineralizador : ::testing::Test {
             Simula_Laboratorio(p);
         }
     }
-    Resultado_Comando Pulsa(std::string_view mando, int16_t i = 0,
-                            Boton boton = Boton::Izquierdo) {
+    Resultado_Comando Pulsa(std::string_view mando, int16_t i = 0, Boton boton = Boton::Izquierdo) {
         return j.Pulsa("F_Laboratorio." + std::string(mando), i, boton);
     }
     Columna& Col(int c) { return p.Columnas_Desmineralizador[static_cast<size_t>(c)]; }
@@ -108,7 +107,8 @@ TEST_F(Desmineralizador, StoppedItRegeneratesOneColumnPerStepUntilAllAreWholeAga
     EXPECT_EQ(En_Estado(Columna_Parada), 3);
 
     // Order of the steps each column goes through.
-    std::array<std::vector<uint8_t>, 3> pasos{{{Columna_Parada}, {Columna_Parada}, {Columna_Parada}}};
+    std::array<std::vector<uint8_t>, 3> pasos{
+        {{Columna_Parada}, {Columna_Parada}, {Columna_Parada}}};
     bool efluentes_llenos = false;
     int ticks = 0;
     for (; ticks < 5000; ++ticks) {
@@ -135,14 +135,15 @@ TEST_F(Desmineralizador, StoppedItRegeneratesOneColumnPerStepUntilAllAreWholeAga
             EXPECT_EQ(p.Desmineralizador_Marcha, 0);
         }
     }
-    // Five steps of 400 ticks each, overlapped: drain 0, then 1 while 0 refills, ...
-    EXPECT_GT(ticks, 2000);
-    EXPECT_LT(ticks, 2020);
+    // Steps of about 400 ticks, overlapped: 1 drains while 0 refills, then refills while
+    // 0 rinses; but no column starts draining while another rinses, so 2 waits for the
+    // end of 1's rinse: seven steps in all.
+    EXPECT_GT(ticks, 2800);
+    EXPECT_LT(ticks, 2820);
     for (int c = 0; c < 3; ++c) {
         SCOPED_TRACE(c);
-        const std::vector<uint8_t> esperado = {Columna_Parada, Columna_Drenando,
-                                               Columna_Llenando, Columna_Enjuagando,
-                                               Columna_Parada};
+        const std::vector<uint8_t> esperado = {Columna_Parada, Columna_Drenando, Columna_Llenando,
+                                               Columna_Enjuagando, Columna_Parada};
         EXPECT_EQ(pasos[static_cast<size_t>(c)], esperado);
         EXPECT_EQ(Col(c).Nivel, 0);
         EXPECT_EQ(Col(c).Ciclos, Col(c).Ciclos_Max);
@@ -227,9 +228,9 @@ TEST_F(Desmineralizador, InHelpModeEveryLaboratoryControlShowsItsPicture) {
         int16_t indice;
         int ayuda;
     };
-    for (const Caso c : {Caso{"C_B_Dulce", 1, 29}, Caso{"C_Descarga", 0, 29},
-                         Caso{"C_B_Filtrada", 1, 30}, Caso{"C_Filt_Mono", 2, 30},
-                         Caso{"C_Desmineralizador", 0, 31}}) {
+    for (const Caso c :
+         {Caso{"C_B_Dulce", 1, 29}, Caso{"C_Descarga", 0, 29}, Caso{"C_B_Filtrada", 1, 30},
+          Caso{"C_Filt_Mono", 2, 30}, Caso{"C_Desmineralizador", 0, 31}}) {
         SCOPED_TRACE(c.mando);
         EXPECT_EQ(Pulsa(c.mando, c.indice), Resultado_Comando::Ayuda_Mostrada);
         EXPECT_EQ(j.plataforma.Ayudas.back(), c.ayuda);

@@ -29,8 +29,7 @@ struct Laboratorio : ::testing::Test {
             Simula_Laboratorio(p);
         }
     }
-    Resultado_Comando Pulsa(std::string_view mando, int16_t i = 0,
-                            Boton boton = Boton::Izquierdo) {
+    Resultado_Comando Pulsa(std::string_view mando, int16_t i = 0, Boton boton = Boton::Izquierdo) {
         return j.Pulsa("F_Laboratorio." + std::string(mando), i, boton);
     }
     // The click as the game makes it, with the reason it shows by the pointer.
@@ -114,7 +113,7 @@ TEST(Laboratorio_Inicio, TheRangeCheckLeavesEveryGameItCanReachUntouched) {
         ASSERT_EQ(Pide_Agua(p), 40);
         juego.Segundos(60);
         juego.Pulsa("F_Laboratorio.C_Filt_Mono", 2);
-        juego.Segundos(530);
+        juego.Segundos(240); // before the filtered tank runs dry and stops its pump
         juego.Pulsa("F_Laboratorio.C_Desmineralizador");
         juego.Segundos(70);
         ASSERT_NE(p.Regenerando, 0);
@@ -245,7 +244,8 @@ TEST_F(Laboratorio, AWornPumpFailsIsLoggedAndRepaired) {
     const Equipo& e = p.Bombas_Agua_Filtrada[1];
     EXPECT_EQ(e.Marcha, 0);
     EXPECT_GE(e.Reparacion, p.Reparacion_Base);
-    EXPECT_THAT(p.Partes[Lineas_Historial], ::testing::HasSubstr("REPARANDO BOMBA AGUA FILTRADA 2"));
+    EXPECT_THAT(p.Partes[Lineas_Historial],
+                ::testing::HasSubstr("REPARANDO BOMBA AGUA FILTRADA 2"));
     EXPECT_EQ(p.Cola_Llamadas.numeros[1], 262);
     EXPECT_TRUE(Alarma_Activa(p, alarma::Ninguna_Bomba_Agua_Filtrada));
     p.Bombas_Agua_Filtrada[1].Reparacion = 1;
