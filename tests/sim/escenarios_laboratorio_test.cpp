@@ -2,6 +2,7 @@
 // operator would: demineraliser on, off to regenerate, a spent filter washed.
 
 #include "base/nombres.h"
+#include "base/numerico.h"
 #include "sim/simulador.h"
 
 #include <gtest/gtest.h>

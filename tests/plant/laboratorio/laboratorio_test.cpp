@@ -117,7 +117,7 @@ TEST(Laboratorio_Inicio, TheRangeCheckLeavesEveryGameItCanReachUntouched) {
         juego.Pulsa("F_Laboratorio.C_Desmineralizador");
         juego.Segundos(70);
         ASSERT_NE(p.Regenerando, 0);
-        ASSERT_GT(p.Posicion_Camion_Agua, -100);
+        ASSERT_NE(p.Camion_Agua, 0);
         antes = Graba_Bytes(p);
         Sanea_Planta(p);
         EXPECT_TRUE(Graba_Bytes(p) == antes) << "a running game";
