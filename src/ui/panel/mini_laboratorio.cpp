@@ -15,9 +15,8 @@ QColor Estado(const Planta& p, bool marcha) {
     return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
 }
 
-// A tank with its level bar and title, as on the laboratory screen.
-void Tanque(Mimico& m, const QRect& interior, double nivel, const char* titulo) {
-    m.Texto(QPoint(interior.left() - 4, 0), titulo, colores::Blanco);
+// A tank with its level bar, as on the laboratory screen.
+void Tanque(Mimico& m, const QRect& interior, double nivel) {
     m.Tanque(interior.adjusted(-2, -4, 2, 2));
     m.Nivel(interior, nivel, colores::Azul);
 }
@@ -40,9 +39,11 @@ void Dibuja_Mini_Filtros(Mimico& m, const Planta& p) {
 void Dibuja_Mini_Tanques_Agua(Mimico& m, const Planta& p) {
     const float bruta = p.Variables[var::Nivel_Tanque_Agua_Dulce].Valor;
     const float filtrada = p.Variables[var::Nivel_Tanque_Agua_Filtrada].Valor;
-    Tanque(m, QRect(8, 18, 28, 44), bruta, "BRUTA");
+    m.Texto(QPoint(4, 0), "BRUTA", colores::Blanco);
+    Tanque(m, QRect(8, 18, 28, 44), bruta);
     m.Texto(QPoint(40, 22), Numero(bruta, "0.0"), bruta > 25 ? colores::Blanco : colores::Rojo);
-    Tanque(m, QRect(104, 18, 28, 44), filtrada, "FILTRADA");
+    m.Texto_Derecha(135, 0, QStringLiteral("FILTRADA"), colores::Blanco);
+    Tanque(m, QRect(104, 18, 28, 44), filtrada);
     m.Texto_Derecha(98, 48, Numero(filtrada, "0.0"), colores::Blanco);
 }
 

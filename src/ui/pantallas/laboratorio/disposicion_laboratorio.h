@@ -46,7 +46,7 @@ inline constexpr Sitio Sitios[] = {
     // Clarifier and the clarified water it overflows into.
     {"Titulo_Decantador", 230, 2},
     {"Decantador", 236, 28, 50, 52},
-    {"Valor_Decantador", 236, 84},
+    {"Valor_Decantador", 242, 14},
     {"Titulo_Decantada", 232, 106},
     {"Agua_Decantada", 236, 126, 50, 36},
     {"Valor_Decantada", 236, 166},
