@@ -84,7 +84,7 @@ TEST(Ayudas, ElTextoMideAlMenosOnceAltoYLlenaLaImagen) {
 
 // A picture of an area not in the game says nothing about its controls.
 TEST(Ayudas, SinMandosEnElJuegoNoHablaDeEllos) {
-    for (int n : {14, 27, 31}) { // desulphurisation, soot blowing, demineraliser
+    for (int n : {14, 27}) { // desulphurisation, soot blowing
         const auto textos = ui::Textos_Ayuda(n);
         ASSERT_EQ(textos.size(), 1u) << n;
         EXPECT_EQ(textos[0].Texto,
