@@ -30,6 +30,7 @@
 #include "plant/condensado/condensado.h"
 #include "plant/disparos/disparos.h"
 #include "plant/escorias/escorias.h"
+#include "plant/laboratorio/laboratorio.h"
 #include "plant/mecheros/mecheros.h"
 #include "plant/molinos/molinos.h"
 #include "plant/red/red.h"

@@ -82,16 +82,9 @@ TEST(Ayudas, ElTextoMideAlMenosOnceAltoYLlenaLaImagen) {
     }
 }
 
-// A picture of an area not in the game says nothing about its controls.
-TEST(Ayudas, SinMandosEnElJuegoNoHablaDeEllos) {
-    for (int n : {31}) { // demineraliser
-        const auto textos = ui::Textos_Ayuda(n);
-        ASSERT_EQ(textos.size(), 1u) << n;
-        EXPECT_EQ(textos[0].Texto,
-                  QStringLiteral("Los mandos de esta zona aún no están en el juego."));
-    }
-    // The desulphurisation's pictures speak of their controls now that they exist.
-    for (int n : {14, 15, 16}) {
+// Every area is in the game now: no picture says its controls are missing.
+TEST(Ayudas, CadaImagenHablaDeSusMandos) {
+    for (int n = 0; n <= 33; ++n) {
         for (const ui::Texto_Ayuda& t : ui::Textos_Ayuda(n)) {
             EXPECT_FALSE(t.Texto.contains(QStringLiteral("aún no"))) << n;
         }

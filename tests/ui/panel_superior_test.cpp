@@ -318,12 +318,15 @@ TEST_F(Panel, LasMiniPantallasDeLosTanquesMuestranSuNivel) {
               Distintos(sin_camion, QRect(60, 41, 64, 26), Rgb(0, 0, 0)) + 200);
 }
 
-TEST_F(Panel, LasVistasSinAreaMuestranUnaPlacaOscura) {
-    j.Pulsa("Op_Pantallas", 0); // view 0
-    const QImage mini = Imagen_Mini();
-    EXPECT_EQ(panel.Mini().Vista(), 0);
-    EXPECT_EQ(mini.pixelColor(4, 4), Rgb(24, 26, 30));
-    EXPECT_GT(Distintos(mini, QRect(6, 6, 125, 57), Rgb(24, 26, 30)), 50) << "its name";
+// Every view of the rotation draws its plant on the black.
+TEST_F(Panel, CadaVistaDibujaSuPlanta) {
+    p.Mini_Fija = Verdadero;
+    for (int16_t vista = 0; vista < Numero_Minis; ++vista) {
+        p.Mini_Actual = vista;
+        const QImage mini = Imagen_Mini();
+        EXPECT_EQ(panel.Mini().Vista(), vista);
+        EXPECT_GT(Distintos(mini, mini.rect(), Rgb(0, 0, 0)), 200) << vista;
+    }
 }
 
 } // namespace

@@ -228,11 +228,12 @@ void Simula_Tanques_Combustible(Planta& p) {
 }
 
 void Simula_Aviso_Transporte(Planta& p) {
-    // The other transports (gypsum, limestone, water) join this test as their areas
-    // are built.
+    // Every transport left waiting at the plant counts.
     const bool espera = p.Plazo_Descarga_Fuel > 0 || p.Plazo_Descarga_Gasoil > 0 ||
                         p.Plazo_Descarga_H2 > 0 || p.Carbon_Esperando == Verdadero ||
-                        p.Espera_Carga_Escoria > 0 || p.Espera_Carga_Ceniza > 0;
+                        p.Espera_Carga_Yeso > 0 || p.Espera_Descarga_Caliza != 0 ||
+                        p.Espera_Descarga_Agua > 0 || p.Espera_Carga_Escoria > 0 ||
+                        p.Espera_Carga_Ceniza > 0;
     if (espera) {
         Cuenta_Alarma(p, 71);
     } else {

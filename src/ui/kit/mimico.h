@@ -151,6 +151,13 @@ public:
     // their spokes turned by `angulo`.
     void Elevador(const QRect& r, int angulo);
 
+    // The water laboratory (mimico_agua.cpp).
+    // A pressure column (monovalve filter, ion-exchange column) with domed ends around
+    // the interior where its level bar stands.
+    void Columna(const QRect& interior);
+    // An open clarifier basin with a conical bottom around its interior.
+    void Decantador(const QRect& interior);
+
     // The coal yard (mimico_parque.cpp).
     // A transfer tower between conveyors.
     void Torre(const QRect& r);

@@ -30,6 +30,9 @@ std::optional<float> Pila(const Planta& p) {
 std::optional<float> Botellas(const Planta& p) {
     return p.Botellas_H2;
 }
+std::optional<float> Agua_Bruta(const Planta& p) {
+    return p.Tanque_Agua_Bruta;
+}
 std::optional<float> Cenizas(const Planta& p) {
     return p.Nivel_Silo_Cenizas;
 }
@@ -39,11 +42,12 @@ std::optional<float> Caliza(const Planta& p) {
 std::optional<float> Yeso(const Planta& p) {
     return p.Silo_Yeso;
 }
+template <int I> std::optional<float> Escoria(const Planta& p) {
+    return p.Silos_Escoria[I];
+}
 
 } // namespace
 
-// The laboratory and slag areas fill in their levels as they are
-// built.
 const Barra Barras[14] = {
     {"Tanque_Fuel", 0, 765, 794, 0xFF0000FF, Fuel},
     {"Tanque_Gasoil", 0, 806, 835, 0xFF65657C, Gasoil},
@@ -53,12 +57,12 @@ const Barra Barras[14] = {
     {"Nivel_Tolva_3", 1, 783, 787, 0xFFFF0000, Tolva<3>},
     {"Nivel_Pila", 1, 789, 794, 0xFFFF0000, Pila},
     {"Botellas_H2", 1, 806, 835, 0xFFA3A3AF, Botellas},
-    {"Tanque_Agua_Bruta", 2, 765, 794, 0xFF0000FF},
+    {"Tanque_Agua_Bruta", 2, 765, 794, 0xFF0000FF, Agua_Bruta},
     {"Silo_Caliza", 2, 806, 835, 0xFF88BCB4, Caliza},
     {"Silo_Yeso", 3, 765, 778, 0xFFFFFFFF, Yeso},
     {"Nivel_Silo_Cenizas", 3, 784, 797, 0xFFC0C575, Cenizas},
-    {"Silos_Escoria_0", 3, 803, 816, 0xFFA26969},
-    {"Silos_Escoria_1", 3, 822, 835, 0xFFA26969},
+    {"Silos_Escoria_0", 3, 803, 816, 0xFFA26969, Escoria<0>},
+    {"Silos_Escoria_1", 3, 822, 835, 0xFFA26969, Escoria<1>},
 };
 
 } // namespace panel

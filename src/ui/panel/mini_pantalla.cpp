@@ -10,6 +10,7 @@
 #include "store/planta.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/mimico.h"
+#include "ui/panel/mini_laboratorio.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -29,18 +30,6 @@ constexpr int Alto = 1035 / 15;
 constexpr int Desplaza_Camion_Fuel = -25;
 constexpr int Desplaza_Camion_Gasoil = -364;
 constexpr int Y_Camion = 41;
-
-// Views whose plant areas are still to come show their name on a dark plate.
-constexpr std::array<const char*, Numero_Minis> Nombres = {"FILTROS MONOVALVULA",
-                                                           "SILO Y CAMION DE ESCORIA",
-                                                           "AGUA BLANDA Y BRUTA",
-                                                           "CAMARA DE TOMA DE AGUA",
-                                                           "TOLVA DE DESCARGA DE CARBON",
-                                                           "DESCARGA DE YESO Y CENIZA",
-                                                           "DESCARGA DE CALIZA",
-                                                           "GASOIL",
-                                                           "FUEL",
-                                                           "TOLVAS DE ELECTROFILTROS"};
 
 // The coal truck at its hopper (450 on the yard screen) stands at x 60 here; the
 // train keeps the yard screen's wagon pitch so its wagon k stops over the same hopper.
@@ -163,17 +152,6 @@ void Dibuja_Carbon(Mimico& m, const Planta& p) {
 
 // The ash truck stops under the silo at 390; shifted so that falls at x 70.
 constexpr int Desplaza_Camion_Ceniza = -320;
-
-// A dark plate with a name, for the part of a view whose area is still to come.
-void Placa(QPainter& pintor, const QRect& placa, const char* nombre) {
-    pintor.fillRect(placa, QColor(24, 26, 30));
-    pintor.setPen(QColor(70, 74, 82));
-    pintor.setBrush(Qt::NoBrush);
-    pintor.drawRect(placa.adjusted(0, 0, -1, -1));
-    pintor.setPen(QColor(150, 156, 166));
-    pintor.drawText(placa.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap,
-                    QString::fromUtf8(nombre));
-}
 
 // The gypsum truck stops under its silo at 424; shifted so that falls at x 4.
 constexpr int Desplaza_Camion_Yeso = -420;
@@ -301,10 +279,6 @@ void Dibuja_Chimenea(QPainter& pintor, const Planta& p) {
     }
 }
 
-void Dibuja_Pendiente(Mimico& m, int vista) {
-    Placa(m.Pintor(), QRect(2, 2, Ancho - 4, Alto - 4), Nombres[static_cast<size_t>(vista)]);
-}
-
 } // namespace
 
 QPoint Punto_Humo(QPoint humo) {
@@ -327,8 +301,14 @@ void Mini_Pantalla::paintEvent(QPaintEvent*) {
     Mimico m(pintor);
     vista_ = Mini_Pantalla_Elegida(p);
     switch (vista_) {
+    case 0:
+        Dibuja_Mini_Filtros(m, p);
+        break;
     case 1:
         Dibuja_Silo_Escoria(m, p);
+        break;
+    case 2:
+        Dibuja_Mini_Tanques_Agua(m, p);
         break;
     case 3:
         Dibuja_Toma(m, p);
@@ -354,8 +334,7 @@ void Mini_Pantalla::paintEvent(QPaintEvent*) {
     case Mini_Chimenea:
         Dibuja_Chimenea(pintor, p);
         break;
-    default:
-        Dibuja_Pendiente(m, vista_);
+    default: // the choice is always one of the views above
         break;
     }
 }

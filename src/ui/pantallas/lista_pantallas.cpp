@@ -10,6 +10,7 @@
 #include "ui/pantallas/electr/pantalla_electr.h"
 #include "ui/pantallas/escorias/pantalla_escorias.h"
 #include "ui/pantallas/gastos/pantalla_gastos.h"
+#include "ui/pantallas/laboratorio/pantalla_laboratorio.h"
 #include "ui/pantallas/pantalla_pendiente.h"
 #include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
 #include "ui/pantallas/registros/pantalla_registro.h"
@@ -40,7 +41,7 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     Crea<Pantalla_Electr>,        // 7 F_Electr
     Crea<Pantalla_Carboneo>,      // 8 F_Carboneo
     Crea<Pantalla_Escorias>,      // 9 F_Escorias
-    nullptr,                      // 10 F_Laboratorio
+    Crea<Pantalla_Laboratorio>,   // 10 F_Laboratorio
     Crea_Pantalla_Estad,          // 11 F_Estad
     Crea_Pantalla_Averias,        // 12 F_Averias
     Crea<Pantalla_Gastos>,        // 13 F_Gastos

@@ -47,7 +47,8 @@ void Comprueba_Parque(const Planta& p, int64_t ranura) {
 }
 
 TEST(MonoCarbones, RandomClicksOnTheYardKeepEveryStateInRange) {
-    Juego j(1, 4242);
+    // A seed whose two hours see every state of the trucks and the train.
+    Juego j(1, 4243);
     Planta& p = j.p;
     // Every control of the screen; the conveyors and the unload buttons come up more
     // often, so that coal gets moved between the mode changes and resets.

@@ -203,6 +203,9 @@ TEST_F(Camion_Ceniza, ATruckLoadsFromTheSiloIsPaidFullAndTheNextOneComes) {
 
 TEST_F(Camion_Ceniza, ATruckWaitingAtTheSiloRaisesTheTransportWaitingAlarm) {
     p.Nivel_Silo_Cenizas = 50;
+    // The ash is wetted as it loads: a fresh-water pump must run.
+    p.Tanque_Agua_Bruta = 50;
+    ASSERT_EQ(j.Pulsa("F_Laboratorio.C_B_Dulce", 0), Resultado_Comando::Ejecutado);
     Llega();
     j.Segundos(1);
     EXPECT_TRUE(Alarma_Activa(p, alarma::Transporte_Espera));
