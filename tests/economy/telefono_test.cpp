@@ -252,7 +252,7 @@ TEST(Telefono, LaListaAbiertaActuaTambienEnModoAyuda) {
     EXPECT_NE(j.p.Llamando, 0);
 }
 
-// A new game and a loaded game forget the telephone, a request heard before
+// A new game, a loaded game and a loaded trip record forget the telephone, a request heard before
 // included: it must never be carried out in the game that follows.
 class Reinicio : public testing::TestWithParam<const char*> {};
 
@@ -273,6 +273,9 @@ TEST_P(Reinicio, ColgadoSinLlamadasYSinSolicitudPendiente) {
     j.plataforma.Sonidos.clear();
     if (std::string(GetParam()) == "carga") {
         ASSERT_FALSE(Carga_Partida(j.p, j.plataforma, partida).has_value());
+    } else if (std::string(GetParam()) == "disparo") {
+        // A trip record has the saved game's layout.
+        ASSERT_FALSE(Analiza_Disparo(j.p, j.plataforma, partida).has_value());
     } else {
         j.Pulsa(GetParam());
     }
@@ -293,7 +296,8 @@ TEST_P(Reinicio, ColgadoSinLlamadasYSinSolicitudPendiente) {
     EXPECT_EQ(j.p.Pedido_Carbon, Falso);
 }
 
-INSTANTIATE_TEST_SUITE_P(Telefono, Reinicio, testing::Values("Empezar_0", "Empezar_1", "carga"));
+INSTANTIATE_TEST_SUITE_P(Telefono, Reinicio,
+                         testing::Values("Empezar_0", "Empezar_1", "carga", "disparo"));
 
 } // namespace
 } // namespace brasalia::prueba
