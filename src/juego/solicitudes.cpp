@@ -8,6 +8,7 @@
 #include "plant/carbones/carbones.h"
 #include "plant/ceniza/ceniza.h"
 #include "plant/combustibles/combustibles.h"
+#include "plant/desulfuradora/desulfuradora.h"
 #include "plant/disparos/disparos.h"
 #include "plant/red/red.h"
 #include "store/planta.h"
@@ -52,8 +53,8 @@ constexpr std::array<Solicitud, Numero_Solicitudes> Solicitudes{{
     {"PEDIDO CARBON", Pide_Carbon},
     {"PEDIDO HIDROGENO", Pide_Hidrogeno},
     {"PEDIDO DE AGUA", nullptr},
-    {"PEDIDO CALIZA", nullptr},
-    {"DESCARGA YESO", nullptr},
+    {"PEDIDO CALIZA", Pide_Caliza},
+    {"DESCARGA YESO", Pide_Camion_Yeso},
     {"DESCARGA ESCORIA", nullptr},
     {"DESCARGA CENIZA", Pide_Camion_Ceniza},
     {"BOMBEAR CENIZA", Pide_Bombeo_Ceniza},

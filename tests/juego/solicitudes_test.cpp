@@ -19,6 +19,8 @@ enum Indice : int16_t {
     Gasoil = 1,
     Carbon = 2,
     Hidrogeno = 3,
+    Caliza = 5,
+    Yeso = 6,
     Ceniza_Camion = 8,
     Ceniza_Bombeo = 9,
     Aviso_Carbon = 10,
@@ -87,7 +89,8 @@ TEST_P(Suministro, CadaPedidoSeRehusaEnElOrdenDeSusReglas) {
     };
     for (const Articulo a : {Articulo{Fuel, &Planta::Tanque_Fuel, &Planta::Camion_Fuel},
                              Articulo{Gasoil, &Planta::Tanque_Gasoil, &Planta::Camion_Gasoil},
-                             Articulo{Hidrogeno, &Planta::Botellas_H2, &Planta::Camion_H2}}) {
+                             Articulo{Hidrogeno, &Planta::Botellas_H2, &Planta::Camion_H2},
+                             Articulo{Caliza, &Planta::Silo_Caliza, &Planta::Camion_Caliza}}) {
         Juego j;
         j.p.Suministro_Permitido = c.prohibido ? Falso : Verdadero;
         j.p.*a.nivel = c.nivel;
@@ -174,25 +177,45 @@ TEST(Solicitudes, LaCenizaVaAlSiloCuandoLaCementeraLaPide) {
 
 // W(c): the truck wait, or up to half as long again after fewer than six loads.
 TEST(Solicitudes, LaRecogidaEsperaMasTrasPocasCargas) {
-    for (const int16_t cargas : {0, 5, 6, 9}) {
-        for (uint64_t semilla = 1; semilla <= 20; ++semilla) {
-            Juego j(0, semilla);
-            j.p.Cuenta_Cargas_Ceniza = cargas;
-            j.p.Precio_Ceniza = 5;
-            ASSERT_EQ(Decide(j.p, Ceniza_Camion), Mensajes{44});
-            const int32_t e = j.p.Espera_Camion;
-            if (cargas >= 6) {
-                ASSERT_EQ(j.p.Espera_Camion_Ceniza, e);
-            } else {
-                ASSERT_GE(j.p.Espera_Camion_Ceniza, e);
-                ASSERT_LT(j.p.Espera_Camion_Ceniza, e + e / 2);
+    struct Recogida {
+        int16_t indice;
+        int16_t Planta::*cargas;
+        int32_t Planta::*espera;
+        int16_t Planta::*camion;
+        int16_t Planta::*posicion;
+        int16_t Planta::*marcha;
+        double Planta::*precio_pedido;
+        double Planta::*precio;
+    };
+    for (const Recogida r :
+         {Recogida{Ceniza_Camion, &Planta::Cuenta_Cargas_Ceniza, &Planta::Espera_Camion_Ceniza,
+                   &Planta::Camion_Ceniza, &Planta::Posicion_Camion_Ceniza,
+                   &Planta::Marcha_Camion_Ceniza, &Planta::Precio_Pedido_Ceniza,
+                   &Planta::Precio_Ceniza},
+          Recogida{Yeso, &Planta::Cuenta_Cargas_Yeso, &Planta::Espera_Camion_Yeso,
+                   &Planta::Camion_Yeso, &Planta::Posicion_Camion_Yeso, &Planta::Marcha_Camion_Yeso,
+                   &Planta::Precio_Pedido_Yeso, &Planta::Precio_Yeso}}) {
+        for (const int16_t cargas : {0, 5, 6, 9}) {
+            for (uint64_t semilla = 1; semilla <= 20; ++semilla) {
+                Juego j(0, semilla);
+                j.p.*r.cargas = cargas;
+                j.p.*r.precio = 5;
+                ASSERT_EQ(Decide(j.p, r.indice), Mensajes{44}) << r.indice;
+                const int32_t e = j.p.Espera_Camion;
+                if (cargas >= 6) {
+                    ASSERT_EQ(j.p.*r.espera, e);
+                } else {
+                    ASSERT_GE(j.p.*r.espera, e);
+                    ASSERT_LT(j.p.*r.espera, e + e / 2);
+                }
+                EXPECT_EQ(j.p.*r.cargas, 0);
+                EXPECT_EQ(j.p.*r.camion, Verdadero);
+                EXPECT_EQ(j.p.*r.posicion, 550);
+                EXPECT_EQ(j.p.*r.marcha, -1);
+                EXPECT_EQ(j.p.*r.precio_pedido, 5);
+                // One collection at a time.
+                ASSERT_EQ(Decide(j.p, r.indice), Mensajes{43}) << r.indice;
             }
-            EXPECT_EQ(j.p.Cuenta_Cargas_Ceniza, 0);
-            EXPECT_EQ(j.p.Camion_Ceniza, Verdadero);
-            EXPECT_EQ(j.p.Carga_Camion_Ceniza, 0);
-            EXPECT_EQ(j.p.Posicion_Camion_Ceniza, 550);
-            EXPECT_EQ(j.p.Marcha_Camion_Ceniza, -1);
-            EXPECT_EQ(j.p.Precio_Pedido_Ceniza, 5);
         }
     }
 }
