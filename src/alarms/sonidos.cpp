@@ -4,6 +4,7 @@
 #include "base/numerico.h"
 #include "base/plataforma.h"
 #include "economy/llamadas.h"
+#include "economy/telefono.h"
 #include "store/planta.h"
 
 namespace brasalia {
@@ -16,10 +17,10 @@ int16_t Invierte(int16_t b) {
 
 } // namespace
 
-void TimerSuena_Timer(Planta& p, Plataforma& plataforma) {
+std::optional<int16_t> TimerSuena_Timer(Planta& p, Plataforma& plataforma) {
     // Synchronous cues still playing hold the whole sequence, as a blocking play would.
     if (plataforma.Secuencia_Sonando()) {
-        return;
+        return std::nullopt;
     }
     if (p.Iniciar_Sirena != 0) {
         plataforma.Suena_Sonido_Bucle(Clip_Sirena);
@@ -38,7 +39,7 @@ void TimerSuena_Timer(Planta& p, Plataforma& plataforma) {
             plataforma.Calla_Sonido();
             p.Sirena_Valvulas = Falso;
         }
-        return;
+        return std::nullopt;
     }
     if (p.Aviso_Tren_Llega != 0 || p.Aviso_Descarga_Fin != 0 || p.Aviso_Tren_Descargado != 0) {
         const struct {
@@ -54,12 +55,12 @@ void TimerSuena_Timer(Planta& p, Plataforma& plataforma) {
             }
         }
         plataforma.Calla_Sonido();
-        return;
+        return std::nullopt;
     }
     if (p.Aviso_Cambio_Carga != 0) {
         plataforma.Suena_Sonido_Async(Clip_Cambio_Carga);
         p.Aviso_Cambio_Carga = Falso;
-        return;
+        return std::nullopt;
     }
 
     p.Fase_Sonido = Invierte(p.Fase_Sonido);
@@ -101,7 +102,8 @@ void TimerSuena_Timer(Planta& p, Plataforma& plataforma) {
                     p.Solicitud_Pendiente = p.Llamada_Seleccionada;
                     p.Mostrar_Mensaje = Verdadero;
                     p.Llamando = Falso;
-                    p.Mensaje_Actual = p.Espera_Respuesta > 0 ? 52 : 51;
+                    p.Mensaje_Actual = p.Espera_Respuesta > 0 ? Mensaje_Solicitud_Sustituida
+                                                              : Mensaje_Solicitud_Cursada;
                     p.Espera_Respuesta =
                         static_cast<int16_t>((Int(p.Rnd() * 15.0f) + 15.0f) * 2.0f);
                     p.Aviso_Respuesta = Verdadero;
@@ -117,6 +119,12 @@ void TimerSuena_Timer(Planta& p, Plataforma& plataforma) {
     if (p.Espera_Respuesta > 0) {
         p.Espera_Respuesta -= 1;
     }
+    // A call being dialled holds the decision until it is answered or abandoned.
+    if (p.Respuesta_Pendiente != 0 && p.Llamando == 0 && p.Espera_Respuesta == 0) {
+        p.Respuesta_Pendiente = Falso;
+        return p.Solicitud_Pendiente;
+    }
+    return std::nullopt;
 }
 
 template <> const Registro_Area& Registro_De<Estado_Sonido>() {

@@ -5,13 +5,15 @@
 #include "alarms/estado_sonido.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace brasalia {
 
 struct Planta;
 class Plataforma;
 
-// One 500 ms step; runs while paused too.
-void TimerSuena_Timer(Planta& p, Plataforma& plataforma);
+// One 500 ms step; runs while paused too. Returns the request heard whose wait has
+// run out (its list index), for the game to decide at once; none most of the time.
+std::optional<int16_t> TimerSuena_Timer(Planta& p, Plataforma& plataforma);
 
 } // namespace brasalia

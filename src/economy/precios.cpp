@@ -92,6 +92,18 @@ double Precio_De_Nivel(int i, int16_t nivel) {
     return a.A_Nivel_6 + a.Paso * desvio;
 }
 
+int16_t Pide_Aviso_Precio(Planta& p, int i) {
+    if (i < 1 || i > Numero_Articulos) {
+        return 0;
+    }
+    auto& aviso = p.Avisos_Precio[static_cast<size_t>(i)];
+    if (aviso != 0) {
+        return Mensaje_Aviso_Repetido;
+    }
+    aviso = Verdadero;
+    return Articulo_Vendido(i) ? Mensaje_Aviso_Caro : Mensaje_Aviso_Barato;
+}
+
 double Precio_Mercado(const Planta& p, int i) {
     if (i < 1 || i > Numero_Articulos) {
         return 0;

@@ -13,6 +13,11 @@ struct Planta;
 
 // Price alerts, queued as 302 + item.
 inline constexpr int16_t Mensaje_Aviso_Precio = 302;
+// Answers to the telephone's alert requests: a bought item's alert is set (it fires
+// when cheap), a sold item's alert is set (it fires when dear), or it already was.
+inline constexpr int16_t Mensaje_Aviso_Barato = 300;
+inline constexpr int16_t Mensaje_Aviso_Caro = 301;
+inline constexpr int16_t Mensaje_Aviso_Repetido = 302;
 
 inline int16_t& Tendencia_Precio(Estado_Precios& s, int i) {
     return s.Mercado_Precios[static_cast<size_t>(i)][0];
@@ -26,6 +31,10 @@ inline int16_t Nivel_Precio(const Estado_Precios& s, int i) {
 inline bool Articulo_Vendido(int i) {
     return i >= Art_Yeso;
 }
+
+// The telephone's "AVISA PRECIO ...": sets the alert of item i (1..11) once and returns
+// the answer to queue; an alert already set answers 302 and changes nothing.
+int16_t Pide_Aviso_Precio(Planta& p, int i);
 
 // The market price of item i at level L (fuel-oil, gas-oil, hydrogen and laboratory in
 // whole numbers).

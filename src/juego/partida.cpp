@@ -5,6 +5,7 @@
 #include "juego/archivo.h"
 #include "juego/comandos.h"
 #include "juego/control.h"
+#include "juego/solicitudes.h"
 #include "store/planta.h"
 
 #include <charconv>
@@ -114,7 +115,7 @@ Partida::Ranura Partida::Avanza() {
         }
     }
     if (ranuras_ % 5 == 0) {
-        TimerSuena_Timer(p_, plataforma_);
+        Timer_Sonido(p_, plataforma_);
         r.sonido = true;
     }
     Escribe_Registro_Disparo(p_, plataforma_);

@@ -3,6 +3,7 @@
 #include "alarms/sonidos.h"
 #include "juego/comandos.h"
 #include "juego/control.h"
+#include "juego/solicitudes.h"
 #include "store/planta.h"
 #include "ui/carpeta_datos.h"
 #include "ui/curvas/pantalla_curvas.h"
@@ -173,7 +174,7 @@ void Ventana_Principal::Segundo() {
 }
 
 void Ventana_Principal::Medio_Segundo() {
-    TimerSuena_Timer(*planta_, *plataforma_);
+    Timer_Sonido(*planta_, *plataforma_);
     panel_->Refresca();
 }
 

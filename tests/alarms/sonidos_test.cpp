@@ -133,5 +133,27 @@ TEST(Sonidos, CalledPartyAnswersAfterTheDrawnRings) {
     EXPECT_EQ(j.p.Aviso_Respuesta, Verdadero);
 }
 
+// The decision is due once the wait has run out, in a step that reaches the end of the
+// timer, and not while a call is being dialled; it is handed over once.
+TEST(Sonidos, TheHeardRequestIsDueOnlyInStepsThatReachTheEnd) {
+    Juego j;
+    Vacia_Llamadas(j.p);
+    j.p.Respuesta_Pendiente = Verdadero;
+    j.p.Solicitud_Pendiente = 7;
+    j.p.Espera_Respuesta = 1;
+    j.p.Aviso_Cambio_Carga = Verdadero; // this step ends after the load-change chime
+    EXPECT_EQ(TimerSuena_Timer(j.p, j.plataforma), std::nullopt);
+    EXPECT_EQ(j.p.Espera_Respuesta, 1);
+    j.p.Llamando = Verdadero;
+    j.p.Tonos_Respuesta = 100;
+    EXPECT_EQ(TimerSuena_Timer(j.p, j.plataforma), std::nullopt);
+    EXPECT_EQ(j.p.Espera_Respuesta, 0);
+    EXPECT_EQ(TimerSuena_Timer(j.p, j.plataforma), std::nullopt) << "held while dialling";
+    j.p.Llamando = Falso;
+    EXPECT_EQ(TimerSuena_Timer(j.p, j.plataforma), std::optional<int16_t>{7});
+    EXPECT_EQ(j.p.Respuesta_Pendiente, Falso);
+    EXPECT_EQ(TimerSuena_Timer(j.p, j.plataforma), std::nullopt);
+}
+
 } // namespace
 } // namespace brasalia

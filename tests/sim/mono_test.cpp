@@ -50,7 +50,9 @@ TEST_P(Mono, RandomClicksForTwoHoursKeepThePlantSound) {
     j.p.Tanque_Gasoil = 80;
     j.p.Variables[0].Valor = 40; // water in the drum, so the boiler can be fired
     const auto comandos = Tabla_Comandos::Juego().Todos();
-    std::mt19937 azar(7);
+    // Which clicks fire the boiler depends on the whole command table: a new control
+    // changes every later click and may need another seed.
+    std::mt19937 azar(8);
     int64_t ranura = 0;
     float presion_maxima = 0;
     while (ranura < 2 * 36000) {

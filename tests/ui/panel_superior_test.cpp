@@ -137,7 +137,10 @@ TEST_F(Panel, CadaRotuloSeLeeSinTaparNingunValor) {
                   QRect(257, 150, 32, 34), QRect(550, 64, 40, 11), QRect(531, 78, 58, 26),
                   QRect(525, 110, 70, 36), QRect(787, 8, 48, 12)});
     for (QWidget* hijo : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        vivos.push_back(hijo->geometry());
+        // The request list opens over the panel only while a request is chosen.
+        if (hijo->objectName() != QStringLiteral("List_Llamadas")) {
+            vivos.push_back(hijo->geometry());
+        }
     }
     const QImage imagen = Imagen();
     std::vector<QRect> vistos;

@@ -17,12 +17,6 @@ namespace {
 
 // Messages of the turbine trips the generator's auxiliaries cause.
 
-// Replies to the hydrogen order.
-constexpr int16_t Respuesta_Pedido_Aceptado = 40;
-constexpr int16_t Respuesta_Ya_Pedido = 39;
-constexpr int16_t Respuesta_Por_Encima_45 = 41;
-constexpr int16_t Respuesta_Suministro_Vetado = 42;
-
 float& Var(Planta& p, int16_t n) {
     return p.Variables[n].Valor;
 }
@@ -278,18 +272,8 @@ Camion_Entrega Entrega_H2(Planta& p) {
 }
 
 int16_t Pide_Hidrogeno(Planta& p) {
-    if (p.Suministro_Permitido == 0) {
-        return Respuesta_Suministro_Vetado;
-    }
-    if (p.Botellas_H2 >= 45) {
-        return Respuesta_Por_Encima_45;
-    }
-    if (p.Camion_H2 != 0) {
-        return Respuesta_Ya_Pedido;
-    }
-    p.Precio_Pedido_Hidrogeno = p.Precio_Hidrogeno;
-    Inicia_Entrega(Entrega_H2(p), Perfil_Entrega_H2, p.Espera_Camion);
-    return Respuesta_Pedido_Aceptado;
+    return Pide_Entrega(p, Entrega_H2(p), Perfil_Entrega_H2, p.Botellas_H2,
+                        p.Precio_Pedido_Hidrogeno, p.Precio_Hidrogeno);
 }
 
 void Simula_Alternador(Planta& p) {

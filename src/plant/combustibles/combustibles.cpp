@@ -92,6 +92,16 @@ Camion_Entrega Entrega_Gasoil(Planta& p) {
             p.C_Descarga_Gasoil_Visible};
 }
 
+int16_t Pide_Fuel(Planta& p) {
+    return Pide_Entrega(p, Entrega_Fuel(p), Perfil_Entrega_Fuel, p.Tanque_Fuel,
+                        p.Precio_Pedido_Fuel, p.Precio_Fuel);
+}
+
+int16_t Pide_Gasoil(Planta& p) {
+    return Pide_Entrega(p, Entrega_Gasoil(p), Perfil_Entrega_Gasoil, p.Tanque_Gasoil,
+                        p.Precio_Pedido_Gasoil, p.Precio_Gasoil);
+}
+
 void Simula_Calentamiento_Fuel(Planta& p) {
     float demandada = 17;
     if (Vapor_Al_Calentador(p)) {

@@ -28,4 +28,10 @@ inline constexpr Perfil_Entrega Perfil_Entrega_Gasoil{550, -1, 424, 0.1001, 54};
 Camion_Entrega Entrega_Fuel(Planta& p);
 Camion_Entrega Entrega_Gasoil(Planta& p);
 
+// The telephone's orders "PEDIDO DE FUEL" and "PEDIDO GASOIL": the supply rule of every
+// order (42 barred, 41 tank at 45 % or more, 39 a truck under way, 40 accepted at
+// today's price). Return the answer to queue.
+int16_t Pide_Fuel(Planta& p);
+int16_t Pide_Gasoil(Planta& p);
+
 } // namespace brasalia

@@ -39,6 +39,22 @@ void Inicia_Entrega(const Camion_Entrega& c, const Perfil_Entrega& perfil, int32
     c.Servido = Falso;
 }
 
+int16_t Pide_Entrega(Planta& p, const Camion_Entrega& c, const Perfil_Entrega& perfil, float nivel,
+                     double& precio_pedido, double precio) {
+    if (p.Suministro_Permitido == 0) {
+        return Mensaje_Suministro_Vetado;
+    }
+    if (nivel >= 45) {
+        return Mensaje_Almacen_Lleno;
+    }
+    if (c.Camion != 0) {
+        return Mensaje_Entrega_En_Curso;
+    }
+    precio_pedido = precio;
+    Inicia_Entrega(c, perfil, p.Espera_Camion);
+    return Mensaje_Entrega_Aceptada;
+}
+
 void Cancela_Entrega(const Camion_Entrega& c, const Perfil_Entrega& perfil) {
     c.Descargando = Falso;
     c.Camion = Falso;

@@ -57,6 +57,20 @@ struct Destino_Entrega {
 // The order: a full truck off screen, moving in, waiting `espera` ticks to set off.
 void Inicia_Entrega(const Camion_Entrega& c, const Perfil_Entrega& perfil, int32_t espera);
 
+// Answers to a supply order by telephone.
+inline constexpr int16_t Mensaje_Entrega_En_Curso = 39;
+inline constexpr int16_t Mensaje_Entrega_Aceptada = 40;
+inline constexpr int16_t Mensaje_Almacen_Lleno = 41;
+inline constexpr int16_t Mensaje_Suministro_Vetado = 42;
+
+// A supply order by telephone, one rule for every tank, bottle rack and silo: refused
+// while supplies are barred (42), while the store is at 45 % or more (41) or while a
+// truck is already under way (39); otherwise the price is fixed at today's market
+// price and a full truck is ordered after the plant's truck wait (40). Returns the
+// answer for the telephone to queue.
+int16_t Pide_Entrega(Planta& p, const Camion_Entrega& c, const Perfil_Entrega& perfil, float nivel,
+                     double& precio_pedido, double precio);
+
 // A new game: no delivery under way, truck off screen, button hidden.
 void Cancela_Entrega(const Camion_Entrega& c, const Perfil_Entrega& perfil);
 

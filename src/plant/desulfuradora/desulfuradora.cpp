@@ -19,10 +19,6 @@ namespace brasalia {
 
 namespace {
 
-constexpr int16_t Respuesta_Ya_Pedido = 39;
-constexpr int16_t Respuesta_Pedido_Aceptado = 40;
-constexpr int16_t Respuesta_Por_Encima_45 = 41;
-constexpr int16_t Respuesta_Suministro_Vetado = 42;
 constexpr int16_t Respuesta_Ya_Solicitado = 43;
 constexpr int16_t Respuesta_Transporte_En_Camino = 44;
 
@@ -224,18 +220,8 @@ void Simula_Desulfuradora(Planta& p) {
 }
 
 int16_t Pide_Caliza(Planta& p) {
-    if (p.Suministro_Permitido == 0) {
-        return Respuesta_Suministro_Vetado;
-    }
-    if (p.Silo_Caliza >= 45) {
-        return Respuesta_Por_Encima_45;
-    }
-    if (p.Camion_Caliza != 0) {
-        return Respuesta_Ya_Pedido;
-    }
-    p.Precio_Pedido_Caliza = p.Precio_Caliza;
-    Inicia_Entrega(Entrega_Caliza(p), Perfil_Entrega_Caliza, p.Espera_Camion);
-    return Respuesta_Pedido_Aceptado;
+    return Pide_Entrega(p, Entrega_Caliza(p), Perfil_Entrega_Caliza, p.Silo_Caliza,
+                        p.Precio_Pedido_Caliza, p.Precio_Caliza);
 }
 
 int16_t Pide_Camion_Yeso(Planta& p) {

@@ -12,6 +12,7 @@
 #include "ui/panel/globo.h"
 #include "ui/panel/indicadores_panel.h"
 #include "ui/panel/indicadores_red.h"
+#include "ui/panel/lista_llamadas.h"
 #include "ui/panel/mandos_carga.h"
 #include "ui/panel/mini_pantalla.h"
 
@@ -84,6 +85,8 @@ Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor
     // Over the annunciator when shown.
     globo_ = new Globo(this);
     globo_->move(Px(4350), Px(60));
+    // Over the lamp-test and help buttons while open.
+    llamadas_ = new Lista_Llamadas(ejecutor, this);
 }
 
 void Panel_Superior::Refresca() {
@@ -102,6 +105,7 @@ void Panel_Superior::Refresca() {
     altavoz_->setVisible(p.PSonidoAl_Visible != 0);
     enfria_->setVisible(p.Enfriando_Caldera != 0 && p.Parpadeo != 0);
     anunciador_->Refresca_Letreros(p);
+    llamadas_->Refresca(p);
     pantallas_->Marca(p.Pantalla_Actual);
     // Only the places with live drawing are painted again; the controls around them
     // keep their pixels.

@@ -1,8 +1,8 @@
 #pragma once
 // The top panel P_Panel: annunciator, acknowledge and lamp-test buttons, the
-// loudspeaker, the telephone and its balloon, the help button, the screen buttons,
-// the clock, "ALARMA -OUT-", the drum gauge, the burner map, the store bars, the
-// supply ban, the power values, and the mini screen with its rotation button.
+// loudspeaker, the telephone with its balloon and request list, the help button, the screen
+// buttons, the clock, "ALARMA -OUT-", the drum gauge, the burner map, the store bars, the supply
+// ban, the power values, and the mini screen with its rotation button.
 
 #include <QImage>
 #include <QLabel>
@@ -21,6 +21,7 @@ class Boton_Panel;
 class Botones_Pantallas;
 class Ejecutor_Comandos;
 class Globo;
+class Lista_Llamadas;
 class Mini_Pantalla;
 
 class Panel_Superior : public QWidget {
@@ -34,6 +35,7 @@ public:
     Globo& Globo_Mensajes() { return *globo_; }
     Botones_Pantallas& Pantallas() { return *pantallas_; }
     Mini_Pantalla& Mini() { return *mini_; }
+    Lista_Llamadas& Solicitudes() { return *llamadas_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -57,6 +59,7 @@ private:
     QLabel* altavoz_;
     QLabel* enfria_; // "ENFRIA" while the boiler cools for its shutdown maintenance
     Mini_Pantalla* mini_;
+    Lista_Llamadas* llamadas_;
     int imagen_telefono_ = -1;
     int imagen_rota_ = -1;
     QPixmap fondo_;
