@@ -10,6 +10,8 @@
 #include "plant/combustibles/combustibles.h"
 #include "plant/desulfuradora/desulfuradora.h"
 #include "plant/disparos/disparos.h"
+#include "plant/escorias/escorias.h"
+#include "plant/laboratorio/laboratorio.h"
 #include "plant/red/red.h"
 #include "store/planta.h"
 
@@ -52,10 +54,10 @@ constexpr std::array<Solicitud, Numero_Solicitudes> Solicitudes{{
     {"PEDIDO GASOIL", Pide_Gasoil},
     {"PEDIDO CARBON", Pide_Carbon},
     {"PEDIDO HIDROGENO", Pide_Hidrogeno},
-    {"PEDIDO DE AGUA", nullptr},
+    {"PEDIDO DE AGUA", Pide_Agua},
     {"PEDIDO CALIZA", Pide_Caliza},
     {"DESCARGA YESO", Pide_Camion_Yeso},
-    {"DESCARGA ESCORIA", nullptr},
+    {"DESCARGA ESCORIA", Pide_Camion_Escoria},
     {"DESCARGA CENIZA", Pide_Camion_Ceniza},
     {"BOMBEAR CENIZA", Pide_Bombeo_Ceniza},
     {"AVISA PRECIO CARBON", Aviso<Art_Carbon>},

@@ -19,8 +19,10 @@ enum Indice : int16_t {
     Gasoil = 1,
     Carbon = 2,
     Hidrogeno = 3,
+    Agua = 4,
     Caliza = 5,
     Yeso = 6,
+    Escoria = 7,
     Ceniza_Camion = 8,
     Ceniza_Bombeo = 9,
     Aviso_Carbon = 10,
@@ -90,6 +92,7 @@ TEST_P(Suministro, CadaPedidoSeRehusaEnElOrdenDeSusReglas) {
     for (const Articulo a : {Articulo{Fuel, &Planta::Tanque_Fuel, &Planta::Camion_Fuel},
                              Articulo{Gasoil, &Planta::Tanque_Gasoil, &Planta::Camion_Gasoil},
                              Articulo{Hidrogeno, &Planta::Botellas_H2, &Planta::Camion_H2},
+                             Articulo{Agua, &Planta::Tanque_Agua_Bruta, &Planta::Camion_Agua},
                              Articulo{Caliza, &Planta::Silo_Caliza, &Planta::Camion_Caliza}}) {
         Juego j;
         j.p.Suministro_Permitido = c.prohibido ? Falso : Verdadero;
@@ -186,6 +189,8 @@ TEST(Solicitudes, LaRecogidaEsperaMasTrasPocasCargas) {
         int16_t Planta::*marcha;
         double Planta::*precio_pedido;
         double Planta::*precio;
+        int16_t salida = 550; // where the truck sets off, and which way
+        int16_t sentido = -1;
     };
     for (const Recogida r :
          {Recogida{Ceniza_Camion, &Planta::Cuenta_Cargas_Ceniza, &Planta::Espera_Camion_Ceniza,
@@ -194,7 +199,11 @@ TEST(Solicitudes, LaRecogidaEsperaMasTrasPocasCargas) {
                    &Planta::Precio_Ceniza},
           Recogida{Yeso, &Planta::Cuenta_Cargas_Yeso, &Planta::Espera_Camion_Yeso,
                    &Planta::Camion_Yeso, &Planta::Posicion_Camion_Yeso, &Planta::Marcha_Camion_Yeso,
-                   &Planta::Precio_Pedido_Yeso, &Planta::Precio_Yeso}}) {
+                   &Planta::Precio_Pedido_Yeso, &Planta::Precio_Yeso},
+          Recogida{Escoria, &Planta::Cuenta_Cargas_Escoria, &Planta::Espera_Camion_Escoria,
+                   &Planta::Camion_Escoria, &Planta::Posicion_Camion_Escoria,
+                   &Planta::Marcha_Camion_Escoria, &Planta::Precio_Pedido_Escoria,
+                   &Planta::Precio_Escoria, -100, 1}}) {
         for (const int16_t cargas : {0, 5, 6, 9}) {
             for (uint64_t semilla = 1; semilla <= 20; ++semilla) {
                 Juego j(0, semilla);
@@ -210,8 +219,8 @@ TEST(Solicitudes, LaRecogidaEsperaMasTrasPocasCargas) {
                 }
                 EXPECT_EQ(j.p.*r.cargas, 0);
                 EXPECT_EQ(j.p.*r.camion, Verdadero);
-                EXPECT_EQ(j.p.*r.posicion, 550);
-                EXPECT_EQ(j.p.*r.marcha, -1);
+                EXPECT_EQ(j.p.*r.posicion, r.salida);
+                EXPECT_EQ(j.p.*r.marcha, r.sentido);
                 EXPECT_EQ(j.p.*r.precio_pedido, 5);
                 // One collection at a time.
                 ASSERT_EQ(Decide(j.p, r.indice), Mensajes{43}) << r.indice;

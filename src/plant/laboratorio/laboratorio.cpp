@@ -237,8 +237,7 @@ void Estado_General(Planta& p, const Estado_Filtros& filtros, int columnas_agota
         Booleano(p.Regenera_Drenaje != 0 || p.Regenera_Llenado != 0 || p.Regenera_Lavado != 0);
     Alarma_Si(p, alarma::Alta_Presion_Filtro_Monovalve, filtros.Agotado);
     Alarma_Si(p, alarma::Filtro_Monovalve_Vaciado, filtros.Vaciado);
-    const bool agotado =
-        p.Desmineralizador_Marcha != 0 && columnas_agotadas == Numero_Columnas;
+    const bool agotado = p.Desmineralizador_Marcha != 0 && columnas_agotadas == Numero_Columnas;
     p.Desmineralizador_Agotado = Booleano(agotado);
     Alarma_Si(p, alarma::Alta_Presion_Desmineralizador, agotado);
     const bool filtran = std::all_of(p.Filtros_Monovalve.begin(), p.Filtros_Monovalve.end(),
@@ -306,31 +305,20 @@ double Regeneracion_Restante(const Columna& c) {
 }
 
 Camion_Entrega Entrega_Agua(Planta& p) {
-    return {p.Descargando_Agua,         p.Camion_Agua,          p.Camion_Agua_Llegado,
-            p.Posicion_Camion_Agua,     p.Carga_Camion_Agua,    p.Marcha_Camion_Agua,
-            p.Espera_Camion_Agua,       p.Espera_Descarga_Agua, p.Camion_Agua_Sale,
+    return {p.Descargando_Agua,       p.Camion_Agua,          p.Camion_Agua_Llegado,
+            p.Posicion_Camion_Agua,   p.Carga_Camion_Agua,    p.Marcha_Camion_Agua,
+            p.Espera_Camion_Agua,     p.Espera_Descarga_Agua, p.Camion_Agua_Sale,
             p.C_Descarga_Agua_Visible};
 }
 
 int16_t Pide_Agua(Planta& p) {
-    if (p.Suministro_Permitido == 0) {
-        return 42;
-    }
-    if (p.Tanque_Agua_Bruta >= 45) {
-        return 41;
-    }
-    if (p.Camion_Agua != 0) {
-        return 39;
-    }
-    p.Precio_Pedido_Agua = p.Precio_Agua;
-    Inicia_Entrega(Entrega_Agua(p), Perfil_Entrega_Agua, p.Espera_Camion);
-    return 40;
+    return Pide_Entrega(p, Entrega_Agua(p), Perfil_Entrega_Agua, p.Tanque_Agua_Bruta,
+                        p.Precio_Pedido_Agua, p.Precio_Agua);
 }
 
 void Simula_Laboratorio(Planta& p) {
     Bombas(p);
-    const bool sin_dulce =
-        p.Bombas_Agua_Dulce[0].Marcha == 0 && p.Bombas_Agua_Dulce[1].Marcha == 0;
+    const bool sin_dulce = p.Bombas_Agua_Dulce[0].Marcha == 0 && p.Bombas_Agua_Dulce[1].Marcha == 0;
     const bool sin_filtrada =
         p.Bombas_Agua_Filtrada[0].Marcha == 0 && p.Bombas_Agua_Filtrada[1].Marcha == 0;
     Alarma_Si(p, alarma::Ninguna_Bomba_Agua_Dulce, sin_dulce);
