@@ -41,7 +41,7 @@ template <class F, class P> void Secuencia(F& f, P& p) {
     auto filtro = [&](auto& x) {
         f.Integer(x.En_Servicio);
         f.Long(x.Restante);
-        f.Long(x.Capacidad);
+        f.Divisor(x.Capacidad); // the fouling is Restante over Capacidad
         f.Integer(x.Limpiando);
     };
     auto automatismo = [&](auto& a) {
@@ -622,6 +622,7 @@ public:
     void Single(float x) { Pon(x); }
     void Double(double x) { Pon(x); }
     void Currency(int64_t x) { Pon(x); }
+    void Divisor(int32_t x) { Pon(x); }
     void Repuesto(size_t bytes) { Avanza(bytes); }
     void String(const std::string& texto) {
         const std::string t = Utf8_A_Latin1(texto);
@@ -676,6 +677,14 @@ public:
     template <class T> void Single(T& campo) { Guarda<float>(campo); }
     template <class T> void Double(T& campo) { Guarda<double>(campo); }
     template <class T> void Currency(T& campo) { Guarda<int64_t>(campo); }
+    // A Long the game divides by.
+    template <class T> void Divisor(T& campo) {
+        Guarda<int32_t>(campo);
+        if (error.empty() && campo <= 0) {
+            Falla("record " + std::to_string(registros) + " holds a capacity of " +
+                  std::to_string(campo) + ", which the game divides by");
+        }
+    }
     void Repuesto(size_t bytes) { Avanza(bytes); }
     void String(std::string& texto) {
         uint16_t n = 0;
@@ -771,11 +780,13 @@ std::optional<std::string> Lee_Bytes(std::span<const uint8_t> datos, Planta& des
         return l.error;
     }
     // Every saved value must already be in its range: what the parts would put back is
-    // a fault of the file.
+    // a fault of the file. Both sides are written by our writer, so the filler and the
+    // spares, which other programs may leave dirty, take no part.
     auto copia = std::make_unique<Planta>(destino);
     Sanea_Planta(*copia);
+    const std::vector<uint8_t> leidos = Graba_Bytes(destino);
     const std::vector<uint8_t> saneados = Graba_Bytes(*copia);
-    const auto distinto = std::mismatch(saneados.begin(), saneados.end(), datos.begin());
+    const auto distinto = std::mismatch(saneados.begin(), saneados.end(), leidos.begin());
     if (distinto.first != saneados.end()) {
         const auto registro =
             static_cast<size_t>(distinto.first - saneados.begin()) / Bytes_Registro;
@@ -816,16 +827,24 @@ std::optional<std::string> Escribe_Archivo(const std::vector<uint8_t>& datos,
     }
     std::error_code e;
     if (fs::exists(destino, e)) {
-        // The previous game becomes the backup: the same path ending in "BAK".
+        // The previous game becomes the backup (the same path ending in "BAK"), copied
+        // through a file of its own, so the old backup goes only when a whole copy
+        // replaces it, and the old game stays in place until the new one takes it.
         const fs::path copia =
             ruta.substr(0, ruta.size() - std::min<size_t>(3, ruta.size())) + "BAK";
-        fs::remove(copia, e);
-        fs::rename(destino, copia, e);
+        fs::path copia_nueva = copia;
+        copia_nueva += ".nuevo";
+        fs::copy_file(destino, copia_nueva, fs::copy_options::overwrite_existing, e);
+        if (!e) {
+            fs::rename(copia_nueva, copia, e);
+        }
         if (e) {
+            fs::remove(copia_nueva, e);
             fs::remove(nuevo, e);
             return ruta + ": the previous game cannot be kept as the backup";
         }
     }
+    // A rename over the old file: the old game or the new one is there at every moment.
     fs::rename(nuevo, destino, e);
     if (e) {
         fs::remove(nuevo, e);
