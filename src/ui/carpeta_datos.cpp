@@ -8,6 +8,10 @@
 namespace brasalia::ui {
 
 QString Carpeta_Datos() {
+    // Tests and portable installs name their own folder.
+    if (const QString elegida = qEnvironmentVariable("BRASALIA_CARPETA"); !elegida.isEmpty()) {
+        return QDir::toNativeSeparators(elegida);
+    }
     const QString programa = QCoreApplication::applicationDirPath();
     if (QFileInfo(programa).isWritable()) {
         return QDir::toNativeSeparators(programa);

@@ -1,6 +1,7 @@
 #pragma once
 // Where the saved game and the last-trip record live: the program's folder when it
-// can be written, otherwise the user's data folder.
+// can be written, otherwise the user's data folder; BRASALIA_CARPETA in the environment
+// names another.
 
 #include <QString>
 

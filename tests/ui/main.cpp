@@ -2,13 +2,23 @@
 
 #include <QApplication>
 
+#include <QDir>
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The files a window writes go to a folder of this test process only.
+    const QString carpeta = QDir::temp().filePath(QStringLiteral("brasalia-ui-%1").arg(::getpid()));
+    QDir().mkpath(carpeta);
+    qputenv("BRASALIA_CARPETA", carpeta.toUtf8());
     QApplication aplicacion(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    QDir(carpeta).removeRecursively();
+    return resultado;
 }

@@ -13,28 +13,8 @@ namespace {
 using ui::Boton_Equipo;
 using ui::aguas::S;
 
-int Cuenta_Color(const QImage& imagen, const QRect& r, const QColor& color) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            n += imagen.pixelColor(x, y) == color ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-class PantallaAguas : public testing::Test {
+class PantallaAguas : public Prueba_Pantalla<ui::Pantalla_Aguas, 4321> {
 protected:
-    Juego j{1, 4321};
-    Ejecutor_Prueba ejecutor{j};
-    ui::Pantalla_Aguas pantalla{j.p, ejecutor};
-
-    QColor Fondo(std::string_view nombre, int indice = 0) {
-        pantalla.Refresca();
-        Boton_Equipo* b = pantalla.Boton(nombre, indice);
-        EXPECT_NE(b, nullptr) << nombre;
-        return pantalla.grab().toImage().pixelColor(b->geometry().topLeft() + QPoint(2, 2));
-    }
     // The text printed at a place of the layout, as the pixels of one colour.
     int Texto(const char* sitio, const QColor& color) {
         const QRect caja(S(sitio).Punto(), QSize(48, 12));

@@ -16,34 +16,7 @@ using ui::Boton_Equipo;
 using ui::Pantalla_Alterna;
 using ui::alterna::S;
 
-int Cuenta_Color(const QImage& imagen, const QRect& r, const QColor& color) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            n += imagen.pixelColor(x, y) == color ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-class PantallaAlterna : public testing::Test {
-protected:
-    Juego j{1, 2468};
-    Planta& p = j.p;
-    Ejecutor_Prueba ejecutor{j};
-    Pantalla_Alterna pantalla{p, ejecutor};
-
-    QColor Fondo(std::string_view nombre, int indice = 0) {
-        pantalla.Refresca();
-        Boton_Equipo* b = pantalla.Boton(nombre, indice);
-        EXPECT_NE(b, nullptr) << nombre;
-        return pantalla.grab().toImage().pixelColor(b->geometry().topLeft() + QPoint(2, 2));
-    }
-    const QImage& Lienzo() {
-        pantalla.Refresca();
-        return pantalla.Lienzo();
-    }
-};
+class PantallaAlterna : public Prueba_Pantalla<Pantalla_Alterna, 2468> {};
 
 TEST_F(PantallaAlterna, PumpsFiltersAndValvesArePaintedByTheirState) {
     const QColor marcha = ui::Color_Bgr(p.Color_Marcha);

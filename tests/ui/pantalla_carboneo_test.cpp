@@ -18,35 +18,7 @@ using ui::Boton_Equipo;
 using ui::Pantalla_Carboneo;
 using ui::carboneo::S;
 
-int Cuenta_Color(const QImage& imagen, const QRect& r, const QColor& color) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            n += imagen.pixelColor(x, y) == color ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-class PantallaCarboneo : public testing::Test {
-protected:
-    Juego j{1, 8080};
-    Planta& p = j.p;
-    Ejecutor_Prueba ejecutor{j};
-    Pantalla_Carboneo pantalla{p, ejecutor};
-
-    const QImage& Lienzo() {
-        pantalla.Refresca();
-        return pantalla.Lienzo();
-    }
-
-    QColor Fondo(std::string_view nombre, int indice = 0) {
-        pantalla.Refresca();
-        Boton_Equipo* b = pantalla.Boton(nombre, indice);
-        EXPECT_NE(b, nullptr) << nombre;
-        return pantalla.grab().toImage().pixelColor(b->geometry().topLeft() + QPoint(2, 2));
-    }
-};
+class PantallaCarboneo : public Prueba_Pantalla<Pantalla_Carboneo, 8080> {};
 
 TEST_F(PantallaCarboneo, EveryControlIsInTheTableAndNoButtonCoversAnother) {
     p.Apilar = Falso;

@@ -21,21 +21,7 @@ namespace {
 using ui::Boton_Equipo;
 using ui::Pantalla_Combustibles;
 
-class PantallaCombustibles : public testing::Test {
-protected:
-    Juego j{1, 4321};
-    Ejecutor_Prueba ejecutor{j};
-    Pantalla_Combustibles pantalla{j.p, ejecutor};
-
-    // The button's face, away from its bevel and caption.
-    QColor Fondo(std::string_view nombre, int indice = 0) {
-        pantalla.Refresca();
-        Boton_Equipo* b = pantalla.Boton(nombre, indice);
-        EXPECT_NE(b, nullptr) << nombre;
-        const QImage imagen = pantalla.grab().toImage();
-        return imagen.pixelColor(b->geometry().topLeft() + QPoint(2, 2));
-    }
-};
+class PantallaCombustibles : public Prueba_Pantalla<Pantalla_Combustibles, 4321> {};
 
 TEST_F(PantallaCombustibles, LaBombaEnMarchaSeVeEnColorDeMarchaYParadaEnColorDeParo) {
     j.p.Bombas_Fuel[0].Marcha = Verdadero;
@@ -160,16 +146,6 @@ TEST_F(PantallaCombustibles, LaAgujaDeVibracionApuntaSegunElValor) {
 }
 
 // Pixels of exactly one colour inside a rectangle of an image.
-int Cuenta_Color(const QImage& imagen, const QRect& r, const QColor& color) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            n += imagen.pixelColor(x, y) == color ? 1 : 0;
-        }
-    }
-    return n;
-}
-
 // Rightmost column of a rectangle holding a pixel of the colour; -1 when none.
 int Derecha_Color(const QImage& imagen, const QRect& r, const QColor& color) {
     for (int x = r.right(); x >= r.left(); --x) {

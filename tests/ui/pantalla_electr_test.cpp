@@ -16,35 +16,7 @@ using ui::Boton_Equipo;
 using ui::Pantalla_Electr;
 using ui::electr::S;
 
-// Pixels of the box in the given colour.
-int Cuenta(const QImage& imagen, const QRect& caja, const QColor& color) {
-    int n = 0;
-    for (int y = caja.top(); y <= caja.bottom(); ++y) {
-        for (int x = caja.left(); x <= caja.right(); ++x) {
-            n += imagen.pixelColor(x, y) == color ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-class PantallaElectr : public testing::Test {
-protected:
-    Juego j{1, 4321};
-    Planta& p = j.p;
-    Ejecutor_Prueba ejecutor{j};
-    Pantalla_Electr pantalla{p, ejecutor};
-
-    const QImage& Lienzo() {
-        pantalla.Refresca();
-        return pantalla.Lienzo();
-    }
-    QColor Fondo(std::string_view nombre, int indice = 0) {
-        pantalla.Refresca();
-        Boton_Equipo* b = pantalla.Boton(nombre, indice);
-        EXPECT_NE(b, nullptr) << nombre;
-        return pantalla.grab().toImage().pixelColor(b->geometry().topLeft() + QPoint(2, 2));
-    }
-};
+class PantallaElectr : public Prueba_Pantalla<Pantalla_Electr, 4321> {};
 
 TEST_F(PantallaElectr, FieldAndUnitButtonsShowTheirState) {
     p.Campos[2].Marcha = Falso;
@@ -101,13 +73,13 @@ TEST_F(PantallaElectr, TheSiloVesselAndHoppersShowTheirLevels) {
     EXPECT_EQ(imagen.pixelColor(x, silo.bottom() - 54), Rgb(0, 255, 0));
     EXPECT_NE(imagen.pixelColor(x, silo.bottom() - 55), Rgb(0, 255, 0));
     // Its value in black on a light plate.
-    EXPECT_GT(Cuenta(imagen, S("Valor_Silo").Caja(), Rgb(0, 0, 0)), 20);
+    EXPECT_GT(Cuenta_Color(imagen, S("Valor_Silo").Caja(), Rgb(0, 0, 0)), 20);
     // Vessel: 10 of its 40 pixels; hopper 8: 14 of 28.
     const QRect cuba = S("Cuba").Caja();
-    EXPECT_EQ(Cuenta(imagen, cuba, Rgb(200, 40, 40)), 10 * cuba.width());
+    EXPECT_EQ(Cuenta_Color(imagen, cuba, Rgb(200, 40, 40)), 10 * cuba.width());
     const QRect tolva = S("Nivel_Tolva").Caja(7);
-    EXPECT_EQ(Cuenta(imagen, tolva, Rgb(200, 40, 40)), 14 * tolva.width());
-    EXPECT_EQ(Cuenta(imagen, S("Nivel_Tolva").Caja(6), Rgb(200, 40, 40)), 0);
+    EXPECT_EQ(Cuenta_Color(imagen, tolva, Rgb(200, 40, 40)), 14 * tolva.width());
+    EXPECT_EQ(Cuenta_Color(imagen, S("Nivel_Tolva").Caja(6), Rgb(200, 40, 40)), 0);
 }
 
 TEST_F(PantallaElectr, AnOpenValveAndARunningLoopShowTheirFlow) {
@@ -117,28 +89,29 @@ TEST_F(PantallaElectr, AnOpenValveAndARunningLoopShowTheirFlow) {
     EXPECT_EQ(Lienzo().pixelColor(valvula), Rgb(0, 255, 0));
 
     const QRect flecha(S("Flecha_A").X - 6, S("Flecha_A").Y + 4, 12, 16);
-    EXPECT_EQ(Cuenta(Lienzo(), flecha, Rgb(0, 220, 0)), 0);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), flecha, Rgb(0, 220, 0)), 0);
     p.Bucle_A_Activo = Verdadero;
     p.Extractor_A = 0;
     p.Tolva_Actual_A = 2;
-    EXPECT_GT(Cuenta(Lienzo(), flecha, Rgb(0, 220, 0)), 10);
+    EXPECT_GT(Cuenta_Color(Lienzo(), flecha, Rgb(0, 220, 0)), 10);
     // The hopper served, in cyan.
-    EXPECT_GT(Cuenta(Lienzo(), QRect(S("Tolva_A").Punto(), QSize(50, 10)), Rgb(0, 255, 255)), 10);
+    EXPECT_GT(Cuenta_Color(Lienzo(), QRect(S("Tolva_A").Punto(), QSize(50, 10)), Rgb(0, 255, 255)),
+              10);
 }
 
 TEST_F(PantallaElectr, PumpingToTheCementWorksBlinksItsText) {
     const QRect texto(S("Bombeando").Punto(), QSize(120, 11));
     const QRect cola(S("Bombeando").Punto() + QPoint(70, 0), QSize(50, 11));
     p.Parpadeo = Verdadero;
-    EXPECT_EQ(Cuenta(Lienzo(), texto, Rgb(255, 255, 255)), 0);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), texto, Rgb(255, 255, 255)), 0);
     p.Silo_Aceptado = Verdadero;
     Cuenta_Alarma(p, alarma::Arrancado_Compresor_Ceniza);
-    EXPECT_GT(Cuenta(Lienzo(), texto, Rgb(255, 255, 255)), 20) << "BOMBEANDO";
-    EXPECT_EQ(Cuenta(Lienzo(), cola, Rgb(255, 255, 255)), 0);
+    EXPECT_GT(Cuenta_Color(Lienzo(), texto, Rgb(255, 255, 255)), 20) << "BOMBEANDO";
+    EXPECT_EQ(Cuenta_Color(Lienzo(), cola, Rgb(255, 255, 255)), 0);
     p.Silo_Completo = Verdadero;
-    EXPECT_GT(Cuenta(Lienzo(), cola, Rgb(255, 255, 255)), 10) << "ACABANDO DE BOMBEAR";
+    EXPECT_GT(Cuenta_Color(Lienzo(), cola, Rgb(255, 255, 255)), 10) << "ACABANDO DE BOMBEAR";
     p.Parpadeo = Falso;
-    EXPECT_EQ(Cuenta(Lienzo(), texto, Rgb(255, 255, 255)), 0);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), texto, Rgb(255, 255, 255)), 0);
 }
 
 TEST_F(PantallaElectr, UnitsShowRepairsAndHotMotorsAndFieldsTheirRepairs) {
@@ -149,26 +122,27 @@ TEST_F(PantallaElectr, UnitsShowRepairsAndHotMotorsAndFieldsTheirRepairs) {
     p.Parpadeo = Falso;
     const QImage& imagen = Lienzo();
     const QRect averia(S("Texto_Extractor").Punto(0), QSize(46, 11));
-    EXPECT_GT(Cuenta(imagen, averia, Rgb(255, 255, 0)), 10) << "Avería";
+    EXPECT_GT(Cuenta_Color(imagen, averia, Rgb(255, 255, 0)), 10) << "Avería";
     const QRect caliente(S("Texto_Extractor").Punto(2), QSize(46, 11));
-    EXPECT_GT(Cuenta(imagen, caliente, Rgb(255, 0, 0)), 10) << "red at 65 or above";
+    EXPECT_GT(Cuenta_Color(imagen, caliente, Rgb(255, 0, 0)), 10) << "red at 65 or above";
     const QRect campo(S("Texto_Campo").Punto(3), QSize(40, 11));
-    EXPECT_GT(Cuenta(imagen, campo, Rgb(255, 255, 0)), 10);
+    EXPECT_GT(Cuenta_Color(imagen, campo, Rgb(255, 255, 0)), 10);
     p.Extractores_Ceniza[2].Temperatura = 40;
-    EXPECT_EQ(Cuenta(Lienzo(), caliente, Rgb(255, 0, 0)), 0);
-    EXPECT_GT(Cuenta(Lienzo(), caliente, Rgb(255, 255, 0)), 10);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), caliente, Rgb(255, 0, 0)), 0);
+    EXPECT_GT(Cuenta_Color(Lienzo(), caliente, Rgb(255, 255, 0)), 10);
 }
 
 TEST_F(PantallaElectr, TheAshTruckShowsAtItsPosition) {
     const QRect camion(390, S("Camion").Y, 64, 26);
-    const int vacio = Cuenta(Lienzo(), camion, Rgb(150, 150, 140));
+    const int vacio = Cuenta_Color(Lienzo(), camion, Rgb(150, 150, 140));
     p.Camion_Ceniza = Verdadero;
     p.Posicion_Camion_Ceniza = 390;
     p.Espera_Carga_Ceniza = 1500;
     const QImage& imagen = Lienzo();
-    EXPECT_GT(Cuenta(imagen, camion, Rgb(150, 150, 140)), vacio + 300);
-    EXPECT_GT(Cuenta(imagen, QRect(S("Espera_Camion").Punto(), QSize(40, 11)), Rgb(0, 255, 255)),
-              10)
+    EXPECT_GT(Cuenta_Color(imagen, camion, Rgb(150, 150, 140)), vacio + 300);
+    EXPECT_GT(
+        Cuenta_Color(imagen, QRect(S("Espera_Camion").Punto(), QSize(40, 11)), Rgb(0, 255, 255)),
+        10)
         << "its wait for the load order, in cyan";
 }
 
@@ -208,8 +182,8 @@ TEST_F(MiniElectr, TheAshDischargeViewShowsTheSiloAndTheTruck) {
     p.Camion_Ceniza = Verdadero;
     p.Posicion_Camion_Ceniza = 390;
     const QImage con_camion = Mini();
-    EXPECT_GT(Cuenta(con_camion, QRect(70, 41, 64, 26), Rgb(150, 150, 140)),
-              Cuenta(sin_camion, QRect(70, 41, 64, 26), Rgb(150, 150, 140)) + 200);
+    EXPECT_GT(Cuenta_Color(con_camion, QRect(70, 41, 64, 26), Rgb(150, 150, 140)),
+              Cuenta_Color(sin_camion, QRect(70, 41, 64, 26), Rgb(150, 150, 140)) + 200);
 }
 
 TEST_F(MiniElectr, TheSmokeDarkensWithTheDustLeft) {

@@ -18,53 +18,27 @@ using ui::Pantalla_Refrigeracion;
 using ui::refrigeracion::S;
 
 // Pixels of exactly this colour inside the box.
-int Cuenta(const QImage& imagen, const QRect& caja, const QColor& color) {
-    int n = 0;
-    for (int y = caja.top(); y <= caja.bottom(); ++y) {
-        for (int x = caja.left(); x <= caja.right(); ++x) {
-            n += imagen.pixelColor(x, y) == color ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-class PantallaRefrigeracion : public testing::Test {
-protected:
-    Juego j{1, 2718};
-    Ejecutor_Prueba ejecutor{j};
-    Pantalla_Refrigeracion pantalla{j.p, ejecutor};
-
-    const QImage& Dibuja() {
-        pantalla.Refresca();
-        return pantalla.Lienzo();
-    }
-    QColor Fondo(std::string_view nombre, int indice = 0) {
-        pantalla.Refresca();
-        Boton_Equipo* b = pantalla.Boton(nombre, indice);
-        EXPECT_NE(b, nullptr) << nombre;
-        return pantalla.grab().toImage().pixelColor(b->geometry().topLeft() + QPoint(2, 2));
-    }
-};
+class PantallaRefrigeracion : public Prueba_Pantalla<Pantalla_Refrigeracion, 2718> {};
 
 TEST_F(PantallaRefrigeracion, TheIntakeWaterStandsAtTheTide) {
     const QRect toma = S("Toma").Caja(1);
     const int x = toma.center().x();
     j.p.Marea = 50;
     // Int(50 x 46 / 100) = 23 pixels of blue from the bottom.
-    EXPECT_EQ(Dibuja().pixelColor(x, toma.bottom() - 22), Rgb(0, 0, 255));
-    EXPECT_NE(Dibuja().pixelColor(x, toma.bottom() - 23), Rgb(0, 0, 255));
+    EXPECT_EQ(Lienzo().pixelColor(x, toma.bottom() - 22), Rgb(0, 0, 255));
+    EXPECT_NE(Lienzo().pixelColor(x, toma.bottom() - 23), Rgb(0, 0, 255));
     j.p.Marea = 0;
-    EXPECT_NE(Dibuja().pixelColor(x, toma.bottom()), Rgb(0, 0, 255));
+    EXPECT_NE(Lienzo().pixelColor(x, toma.bottom()), Rgb(0, 0, 255));
 }
 
 TEST_F(PantallaRefrigeracion, TurbineOilTemperatureIsYellowInItsBandAndRedOutside) {
     const QRect valor(S("Temp_AT").Punto() + QPoint(30, 0), QSize(40, 11));
     j.p.Variables[var::Temperatura_Aceite_Turbina].Valor = 40;
-    EXPECT_GT(Cuenta(Dibuja(), valor, Rgb(255, 255, 0)), 5);
-    EXPECT_EQ(Cuenta(Dibuja(), valor, Rgb(255, 0, 0)), 0);
+    EXPECT_GT(Cuenta_Color(Lienzo(), valor, Rgb(255, 255, 0)), 5);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), valor, Rgb(255, 0, 0)), 0);
     j.p.Variables[var::Temperatura_Aceite_Turbina].Valor = 45; // the band is open
-    EXPECT_GT(Cuenta(Dibuja(), valor, Rgb(255, 0, 0)), 5);
-    EXPECT_EQ(Cuenta(Dibuja(), valor, Rgb(255, 255, 0)), 0);
+    EXPECT_GT(Cuenta_Color(Lienzo(), valor, Rgb(255, 0, 0)), 5);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), valor, Rgb(255, 255, 0)), 0);
 }
 
 struct Caso_Valvula {
@@ -84,7 +58,7 @@ TEST_P(ValvulasRefrigeracion, TheValvePlateTakesItsControllersColour) {
         ctr->Automatico = c.automatico;
         ctr->Averiado = c.averiado;
     }
-    const QImage& lienzo = Dibuja();
+    const QImage& lienzo = Lienzo();
     for (const char* sitio : {"Valvula_AT", "Valvula_AE", "Valvula_H2"}) {
         EXPECT_EQ(lienzo.pixelColor(S(sitio).Caja().topLeft() + QPoint(1, 1)), c.color) << sitio;
     }
@@ -107,33 +81,33 @@ TEST_F(PantallaRefrigeracion, HighTideIsNamedOnlyAtExactly100AndOnTheVisibleBlin
     j.p.Estado_Marea = 0;
     j.p.Marea = 100;
     j.p.Parpadeo = Verdadero;
-    EXPECT_GT(Cuenta(Dibuja(), texto, Rgb(0, 0, 255)), 10);
+    EXPECT_GT(Cuenta_Color(Lienzo(), texto, Rgb(0, 0, 255)), 10);
     j.p.Parpadeo = Falso;
-    EXPECT_EQ(Cuenta(Dibuja(), texto, Rgb(0, 0, 255)), 0);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), texto, Rgb(0, 0, 255)), 0);
     j.p.Parpadeo = Verdadero;
     j.p.Marea = 99.99f;
-    EXPECT_EQ(Cuenta(Dibuja(), texto, Rgb(0, 0, 255)), 0);
-    EXPECT_EQ(Cuenta(Dibuja(), texto, Rgb(255, 0, 0)), 0);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), texto, Rgb(0, 0, 255)), 0);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), texto, Rgb(255, 0, 0)), 0);
     // Falling is red whatever the tide.
     j.p.Estado_Marea = -1;
-    EXPECT_GT(Cuenta(Dibuja(), texto, Rgb(255, 0, 0)), 10);
+    EXPECT_GT(Cuenta_Color(Lienzo(), texto, Rgb(255, 0, 0)), 10);
 }
 
 TEST_F(PantallaRefrigeracion, TheDirtiestFilterCarriesTheRedMark) {
     j.p.Filtro_Mas_Sucio = 2;
-    const QImage& lienzo = Dibuja();
+    const QImage& lienzo = Lienzo();
     EXPECT_EQ(lienzo.pixelColor(S("Marca_Sucio").Punto(2)), Rgb(255, 0, 0));
     EXPECT_NE(lienzo.pixelColor(S("Marca_Sucio").Punto(0)), Rgb(255, 0, 0));
 }
 
 TEST_F(PantallaRefrigeracion, AUnitUnderRepairShowsItsSecondsAndAveria) {
     const QRect texto = S("Texto_B_Refrig_Prin").Caja(1);
-    EXPECT_EQ(Cuenta(Dibuja(), texto, Rgb(255, 255, 0)), 0);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), texto, Rgb(255, 255, 0)), 0);
     j.p.Bombas_Circulacion[1].Reparacion = 1200;
     j.p.Parpadeo = Verdadero;
-    const int segundos = Cuenta(Dibuja(), texto, Rgb(255, 255, 0));
+    const int segundos = Cuenta_Color(Lienzo(), texto, Rgb(255, 255, 0));
     j.p.Parpadeo = Falso;
-    const int averia = Cuenta(Dibuja(), texto, Rgb(255, 255, 0));
+    const int averia = Cuenta_Color(Lienzo(), texto, Rgb(255, 255, 0));
     EXPECT_GT(segundos, 5);
     EXPECT_GT(averia, 5);
     EXPECT_NE(segundos, averia) << "\"120 ''\" and \"Avería\" alternate";
@@ -195,7 +169,8 @@ TEST(MiniToma, TheIntakeChamberShowsTheTideAndTheFlow) {
     // The chamber's interior runs from y 18 to 63: 23 pixels of water.
     EXPECT_EQ(imagen.pixelColor(30, 63 - 22), Rgb(0, 0, 255));
     EXPECT_NE(imagen.pixelColor(30, 63 - 23), Rgb(0, 0, 255));
-    EXPECT_GT(Cuenta(imagen, QRect(92, 53, 40, 11), Rgb(0, 255, 255)), 5) << "the flow in cyan";
+    EXPECT_GT(Cuenta_Color(imagen, QRect(92, 53, 40, 11), Rgb(0, 255, 255)), 5)
+        << "the flow in cyan";
 }
 
 } // namespace

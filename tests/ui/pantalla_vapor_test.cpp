@@ -13,31 +13,9 @@ namespace {
 using ui::Boton_Equipo;
 using ui::vapor::S;
 
-int Cuenta_Color(const QImage& imagen, const QRect& r, const QColor& color) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            n += imagen.pixelColor(x, y) == color ? 1 : 0;
-        }
-    }
-    return n;
-}
-
 const QColor Naranja = Rgb(255, 128, 0);
 
-class PantallaVapor : public testing::Test {
-protected:
-    Juego j{1, 4321};
-    Ejecutor_Prueba ejecutor{j};
-    ui::Pantalla_Vapor pantalla{j.p, ejecutor};
-
-    QColor Fondo(std::string_view nombre, int indice = 0) {
-        pantalla.Refresca();
-        Boton_Equipo* b = pantalla.Boton(nombre, indice);
-        EXPECT_NE(b, nullptr) << nombre;
-        return pantalla.grab().toImage().pixelColor(b->geometry().topLeft() + QPoint(2, 2));
-    }
-};
+class PantallaVapor : public Prueba_Pantalla<ui::Pantalla_Vapor, 4321> {};
 
 TEST_F(PantallaVapor, ElNivelDeUnCalentadorLlenaSesentaPixelesAlCien) {
     j.p.Variables[var::Nivel_Calentador_Ap_2].Valor = 50;

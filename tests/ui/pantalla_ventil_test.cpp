@@ -21,33 +21,8 @@ using ui::Boton_Equipo;
 using ui::Pantalla_Ventil;
 using ui::ventil::S;
 
-int Cuenta_Color(const QImage& imagen, const QRect& caja, const QColor& color) {
-    int n = 0;
-    for (int y = caja.top(); y <= caja.bottom(); ++y) {
-        for (int x = caja.left(); x <= caja.right(); ++x) {
-            n += imagen.pixelColor(x, y) == color ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-class PantallaVentil : public testing::Test {
+class PantallaVentil : public Prueba_Pantalla<Pantalla_Ventil, 97531> {
 protected:
-    Juego j{1, 97531};
-    Planta& p = j.p;
-    Ejecutor_Prueba ejecutor{j};
-    Pantalla_Ventil pantalla{p, ejecutor};
-
-    const QImage& Dibujo() {
-        pantalla.Refresca();
-        return pantalla.Lienzo();
-    }
-    QColor Fondo(std::string_view nombre, int indice = 0) {
-        pantalla.Refresca();
-        Boton_Equipo* b = pantalla.Boton(nombre, indice);
-        EXPECT_NE(b, nullptr) << nombre;
-        return pantalla.grab().toImage().pixelColor(b->geometry().topLeft() + QPoint(2, 2));
-    }
     // The text place of fan i, wide enough for "12345 ''".
     QRect Texto_Ventilador(int i) {
         const ui::ventil::Lugar_Ventilador l = ui::ventil::Lugar(i);
@@ -92,26 +67,26 @@ TEST_F(PantallaVentil, AFanUnderRepairAlternatesItsSecondsWithTheWordAndARunning
     e.Reparacion = 12345;
     for (int16_t parpadeo : {Verdadero, Falso}) {
         p.Parpadeo = parpadeo;
-        EXPECT_GT(Cuenta_Color(Dibujo(), Texto_Ventilador(2), Rgb(255, 255, 0)), 10);
+        EXPECT_GT(Cuenta_Color(Lienzo(), Texto_Ventilador(2), Rgb(255, 255, 0)), 10);
     }
     // The two halves of the blink print different texts.
     p.Parpadeo = Verdadero;
-    const QImage segundos = Dibujo().copy(Texto_Ventilador(2));
+    const QImage segundos = Lienzo().copy(Texto_Ventilador(2));
     p.Parpadeo = Falso;
-    EXPECT_NE(Dibujo().copy(Texto_Ventilador(2)), segundos);
+    EXPECT_NE(Lienzo().copy(Texto_Ventilador(2)), segundos);
 
     // Stopped and not under repair: nothing there.
     e.Reparacion = 0;
-    EXPECT_EQ(Dibujo().copy(Texto_Ventilador(2)),
+    EXPECT_EQ(Lienzo().copy(Texto_Ventilador(2)),
               ui::Dibuja_Fondo_Ventil().copy(Texto_Ventilador(2)));
 
     // Running: the motor temperature, red from 65.
     e.Marcha = Verdadero;
     e.Temperatura = 64.9f;
-    EXPECT_GT(Cuenta_Color(Dibujo(), Texto_Ventilador(2), Rgb(255, 255, 0)), 10);
-    EXPECT_EQ(Cuenta_Color(Dibujo(), Texto_Ventilador(2), Rgb(255, 0, 0)), 0);
+    EXPECT_GT(Cuenta_Color(Lienzo(), Texto_Ventilador(2), Rgb(255, 255, 0)), 10);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), Texto_Ventilador(2), Rgb(255, 0, 0)), 0);
     e.Temperatura = 65;
-    EXPECT_GT(Cuenta_Color(Dibujo(), Texto_Ventilador(2), Rgb(255, 0, 0)), 10);
+    EXPECT_GT(Cuenta_Color(Lienzo(), Texto_Ventilador(2), Rgb(255, 0, 0)), 10);
 }
 
 TEST_F(PantallaVentil, EachFanNeedlePointsByItsVibration) {
@@ -119,10 +94,10 @@ TEST_F(PantallaVentil, EachFanNeedlePointsByItsVibration) {
         const ui::ventil::Lugar_Ventilador l = ui::ventil::Lugar(i);
         const QPoint centro = l.aguja.Punto(l.n);
         p.Ventiladores[static_cast<size_t>(i)].Vibracion = 0;
-        EXPECT_EQ(Dibujo().pixelColor(centro + QPoint(15, 0)), Rgb(255, 255, 0)) << i;
+        EXPECT_EQ(Lienzo().pixelColor(centro + QPoint(15, 0)), Rgb(255, 255, 0)) << i;
         p.Ventiladores[static_cast<size_t>(i)].Vibracion = 100;
-        EXPECT_EQ(Dibujo().pixelColor(centro + QPoint(0, -15)), Rgb(255, 255, 0)) << i;
-        EXPECT_NE(Dibujo().pixelColor(centro + QPoint(15, 0)), Rgb(255, 255, 0)) << i;
+        EXPECT_EQ(Lienzo().pixelColor(centro + QPoint(0, -15)), Rgb(255, 255, 0)) << i;
+        EXPECT_NE(Lienzo().pixelColor(centro + QPoint(15, 0)), Rgb(255, 255, 0)) << i;
     }
 }
 
@@ -138,7 +113,7 @@ TEST_F(PantallaVentil, HoppersShowTheirLevelBandOnTheVisibleHalfOfTheBlink) {
             t.Nivel = c.nivel;
         }
         p.Parpadeo = Verdadero;
-        const QImage& dibujo = Dibujo();
+        const QImage& dibujo = Lienzo();
         for (int h : {0, 7, 15}) {
             const QRect tolva =
                 S("Tolva_Ceniza").Caja(h % 4).translated(0, h / 4 * ui::ventil::Paso_Fila_Tolva);
@@ -147,7 +122,7 @@ TEST_F(PantallaVentil, HoppersShowTheirLevelBandOnTheVisibleHalfOfTheBlink) {
         }
         p.Parpadeo = Falso;
         const QRect tolva = S("Tolva_Ceniza").Caja(1);
-        EXPECT_EQ(Dibujo().pixelColor(tolva.adjusted(5, 2, -5, -5).center()), Rgb(0, 0, 0));
+        EXPECT_EQ(Lienzo().pixelColor(tolva.adjusted(5, 2, -5, -5).center()), Rgb(0, 0, 0));
     }
 }
 
@@ -156,15 +131,15 @@ TEST_F(PantallaVentil, TheExchangerMarkerStepsThroughNinePlacesInTealOrOrange) {
                        QSize(8 * ui::ventil::Marcas_Intercambiador, 8));
     p.Intercambiadores[0].Marcha = Falso;
     p.Intercambiadores[1].Marcha = Falso;
-    EXPECT_EQ(Cuenta_Color(Dibujo(), marcas, Rgb(0, 192, 192)) +
-                  Cuenta_Color(Dibujo(), marcas, Rgb(255, 128, 0)),
+    EXPECT_EQ(Cuenta_Color(Lienzo(), marcas, Rgb(0, 192, 192)) +
+                  Cuenta_Color(Lienzo(), marcas, Rgb(255, 128, 0)),
               0);
     p.Intercambiadores[1].Marcha = Verdadero;
     for (int16_t lugar = 0; lugar < 9; ++lugar) {
         p.Cuenta_Parpadeo_Lento = lugar;
         p.Parpadeo_Lento = static_cast<int16_t>(lugar % 2 == 0 ? Verdadero : Falso);
         const QColor color = lugar % 2 == 0 ? Rgb(0, 192, 192) : Rgb(255, 128, 0);
-        const QImage& dibujo = Dibujo();
+        const QImage& dibujo = Lienzo();
         EXPECT_EQ(dibujo.pixelColor(S("Marca_Intercambiador").Caja(lugar).center()), color);
         EXPECT_EQ(Cuenta_Color(dibujo, marcas, color), 6 * 8) << "one place only";
     }
@@ -176,7 +151,7 @@ TEST_F(PantallaVentil, RunningHeatersAndFieldsShowTheirState) {
     p.Campos[5].Marcha = Falso;
     p.Campos[6].Marcha = Falso;
     p.Campos[6].Reparacion = 100;
-    const QImage& dibujo = Dibujo();
+    const QImage& dibujo = Lienzo();
     EXPECT_EQ(dibujo.pixelColor(S("Marca_Calentador").Caja(0).center()),
               ui::Color_Bgr(p.Color_Marcha));
     EXPECT_NE(dibujo.pixelColor(S("Marca_Calentador").Caja(1).center()),
@@ -193,7 +168,7 @@ TEST_F(PantallaVentil, EmissionFiguresPrintInTheirColours) {
     p.Polvo_Residual = 1.25f;
     p.SO2_Salida = 37;
     p.Potencia_Maxima = 150;
-    const QImage& dibujo = Dibujo();
+    const QImage& dibujo = Lienzo();
     EXPECT_GT(Cuenta_Color(dibujo, QRect(S("Polvo").Punto(), QSize(40, 12)), Rgb(0, 255, 255)), 10);
     EXPECT_GT(Cuenta_Color(dibujo, QRect(S("SO2").Punto(), QSize(30, 12)), Rgb(255, 0, 0)), 10);
     EXPECT_GT(Cuenta_Color(dibujo, QRect(S("Potencia_Maxima").Punto(), QSize(80, 12)),
@@ -205,15 +180,15 @@ TEST_F(PantallaVentil, TheLeakBarShowsOnlyAbovePressureFiveAndTheDrumGaugeItsLev
     const QRect fugas = S("Fugas").Caja();
     p.Tiempo_Fugas = 0; // all leak-free time used up: v = 100
     p.Variables[1].Valor = 5;
-    EXPECT_EQ(Cuenta_Color(Dibujo(), fugas, Rgb(255, 0, 0)), 0);
+    EXPECT_EQ(Cuenta_Color(Lienzo(), fugas, Rgb(255, 0, 0)), 0);
     p.Variables[1].Valor = 60;
-    EXPECT_GT(Cuenta_Color(Dibujo(), fugas, Rgb(255, 0, 0)), 0);
-    EXPECT_EQ(Dibujo().pixelColor(fugas.left(), fugas.bottom()), Rgb(255, 0, 0));
+    EXPECT_GT(Cuenta_Color(Lienzo(), fugas, Rgb(255, 0, 0)), 0);
+    EXPECT_EQ(Lienzo().pixelColor(fugas.left(), fugas.bottom()), Rgb(255, 0, 0));
 
     // The small drum gauge: Int(50 x 19 / 100) = 9 pixels of light blue.
     p.Variables[0].Valor = 50;
     const QRect nivel = S("Nivel_Calderin").Caja();
-    EXPECT_EQ(Cuenta_Color(Dibujo(), nivel, ui::colores::Azul_Claro), 9 * nivel.width());
+    EXPECT_EQ(Cuenta_Color(Lienzo(), nivel, ui::colores::Azul_Claro), 9 * nivel.width());
 }
 
 TEST_F(PantallaVentil, NoButtonOverlapsAnotherOrLeavesTheScreen) {

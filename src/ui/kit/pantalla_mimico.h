@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <string>
@@ -17,6 +18,10 @@ namespace brasalia::ui {
 
 class Boton_Equipo;
 class Mimico;
+
+// The part of a picture that differs from the one before, in tiles; all of it when the
+// two cannot be compared.
+QRegion Zona_Cambiada(const QImage& antes, const QImage& ahora);
 
 class Pantalla_Mimico : public Pantalla {
 public:
@@ -46,6 +51,7 @@ private:
     std::string nombre_;
     QImage fondo_;
     QImage lienzo_;
+    QImage anterior_;
     std::vector<Boton_Equipo*> botones_;
 };
 

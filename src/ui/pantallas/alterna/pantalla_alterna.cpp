@@ -18,7 +18,6 @@ namespace {
 
 using alterna::S;
 
-constexpr std::string_view Pantalla_Nombre = "F_Alterna";
 const QColor Camion_H2(163, 163, 175);
 
 // A band a..b holds the values strictly between its ends.
@@ -59,23 +58,9 @@ void En_Placa(Mimico& m, std::string_view sitio, const QString& texto, bool en_b
 
 Pantalla_Alterna::Pantalla_Alterna(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                    QWidget* padre)
-    : Pantalla(planta, ejecutor, padre), fondo_(Dibuja_Fondo_Alterna()), lienzo_(fondo_) {
-    setFixedSize(alterna::Ancho, alterna::Alto);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    : Pantalla_Mimico(planta, ejecutor, "F_Alterna", Dibuja_Fondo_Alterna(), padre) {
     Crea_Botones();
     Refresca();
-}
-
-Boton_Equipo* Pantalla_Alterna::Crea_Boton(std::string_view nombre, int indice, const QRect& caja,
-                                           const QString& texto, const QString& consejo,
-                                           bool solo_izquierdo) {
-    const std::string completo = std::string(Pantalla_Nombre) + "." + std::string(nombre);
-    auto* b =
-        new Boton_Equipo(ejecutor_, completo, static_cast<int16_t>(indice), texto, consejo, this);
-    b->setGeometry(caja);
-    b->Pon_Solo_Izquierdo(solo_izquierdo);
-    botones_.push_back(b);
-    return b;
 }
 
 void Pantalla_Alterna::Crea_Botones() {
@@ -102,14 +87,11 @@ void Pantalla_Alterna::Crea_Botones() {
     Crea_Boton("C_Descarga_H2", 0, S("C_Descarga_H2").Caja(), "DESCARGAR", "SUMINISTRAR H2", true);
 }
 
-Boton_Equipo* Pantalla_Alterna::Boton(std::string_view nombre, int indice) const {
-    for (Boton_Equipo* b : botones_) {
-        const std::string_view completo = b->Nombre();
-        if (completo.substr(completo.find('.') + 1) == nombre && b->Indice() == indice) {
-            return b;
-        }
-    }
-    return nullptr;
+void Pantalla_Alterna::Dibuja(Mimico& m) {
+    Dibuja_Cierres(m);
+    Dibuja_Hidrogeno(m);
+    Dibuja_Aceite_Turbina(m);
+    Dibuja_Agua_Estator(m);
 }
 
 void Pantalla_Alterna::Colorea_Botones() {
@@ -136,26 +118,6 @@ void Pantalla_Alterna::Colorea_Botones() {
     Boton("C_VAC_AE")->Pon_Marcha(p, p.Aporte_Agua_Estator != 0);
     Boton("C_VP_AE")->Pon_Marcha(p, p.Purga_Agua_Estator != 0);
     Boton("C_Descarga_H2")->setVisible(p.C_Descarga_H2_Visible != 0);
-}
-
-void Pantalla_Alterna::Refresca() {
-    lienzo_ = fondo_;
-    {
-        QPainter pintor(&lienzo_);
-        pintor.setFont(Letra_Mimico(9));
-        Mimico m(pintor);
-        Dibuja_Cierres(m);
-        Dibuja_Hidrogeno(m);
-        Dibuja_Aceite_Turbina(m);
-        Dibuja_Agua_Estator(m);
-    }
-    Colorea_Botones();
-    update();
-}
-
-void Pantalla_Alterna::paintEvent(QPaintEvent* evento) {
-    QPainter pintor(this);
-    pintor.drawImage(evento->rect(), lienzo_, evento->rect());
 }
 
 void Pantalla_Alterna::Dibuja_Cierres(Mimico& m) {

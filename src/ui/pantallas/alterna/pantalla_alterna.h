@@ -3,7 +3,7 @@
 // bottles and truck, the turbine oil and the stator water. The background is drawn
 // once; every live element is drawn again on each refresh.
 
-#include "ui/kit/pantalla.h"
+#include "ui/kit/pantalla_mimico.h"
 
 #include <QImage>
 
@@ -15,34 +15,20 @@ namespace brasalia::ui {
 class Boton_Equipo;
 class Mimico;
 
-class Pantalla_Alterna : public Pantalla {
+class Pantalla_Alterna : public Pantalla_Mimico {
 public:
     Pantalla_Alterna(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre = nullptr);
 
-    void Refresca() override;
-
-    // The picture area as last drawn (background and live layer, without buttons).
-    const QImage& Lienzo() const { return lienzo_; }
-    // A button by control name and index; nullptr when there is none.
-    Boton_Equipo* Boton(std::string_view nombre, int indice = 0) const;
-
 protected:
-    void paintEvent(QPaintEvent* evento) override;
+    void Dibuja(Mimico& m) override;
+    void Colorea_Botones() override;
 
 private:
-    Boton_Equipo* Crea_Boton(std::string_view nombre, int indice, const QRect& caja,
-                             const QString& texto, const QString& consejo,
-                             bool solo_izquierdo = false);
     void Crea_Botones();
-    void Colorea_Botones();
     void Dibuja_Cierres(Mimico& m);
     void Dibuja_Hidrogeno(Mimico& m);
     void Dibuja_Aceite_Turbina(Mimico& m);
     void Dibuja_Agua_Estator(Mimico& m);
-
-    QImage fondo_;
-    QImage lienzo_;
-    std::vector<Boton_Equipo*> botones_;
 };
 
 } // namespace brasalia::ui

@@ -20,8 +20,6 @@ namespace {
 
 using carboneo::S;
 
-constexpr std::string_view Pantalla_Nombre = "F_Carboneo";
-
 // Which way the coal moves on each conveyor: C2 and C3 turn round when reclaiming.
 struct Sentido_Cinta {
     int dx;
@@ -69,23 +67,9 @@ void Senal(Mimico& m, const Planta& p, QPoint donde, bool en_curso, bool espera)
 
 Pantalla_Carboneo::Pantalla_Carboneo(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                      QWidget* padre)
-    : Pantalla(planta, ejecutor, padre), fondo_(Dibuja_Fondo_Carboneo()), lienzo_(fondo_) {
-    setFixedSize(carboneo::Ancho, carboneo::Alto);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    : Pantalla_Mimico(planta, ejecutor, "F_Carboneo", Dibuja_Fondo_Carboneo(), padre) {
     Crea_Botones();
     Refresca();
-}
-
-Boton_Equipo* Pantalla_Carboneo::Crea_Boton(std::string_view nombre, int indice, const QRect& caja,
-                                            const QString& texto, const QString& consejo,
-                                            bool solo_izquierdo) {
-    const std::string completo = std::string(Pantalla_Nombre) + "." + std::string(nombre);
-    auto* b =
-        new Boton_Equipo(ejecutor_, completo, static_cast<int16_t>(indice), texto, consejo, this);
-    b->setGeometry(caja);
-    b->Pon_Solo_Izquierdo(solo_izquierdo);
-    botones_.push_back(b);
-    return b;
 }
 
 void Pantalla_Carboneo::Crea_Botones() {
@@ -121,16 +105,6 @@ void Pantalla_Carboneo::Crea_Botones() {
     Crea_Boton("C_Descarga_T", 0, S("C_Descarga_T").Caja(), "DESCARGAR", "DESCARGA VAGONES");
 }
 
-Boton_Equipo* Pantalla_Carboneo::Boton(std::string_view nombre, int indice) const {
-    for (Boton_Equipo* b : botones_) {
-        const std::string_view completo = b->Nombre();
-        if (completo.substr(completo.find('.') + 1) == nombre && b->Indice() == indice) {
-            return b;
-        }
-    }
-    return nullptr;
-}
-
 float Pantalla_Carboneo::Azar() {
     return std::uniform_real_distribution<float>(0.0f, 1.0f)(azar_);
 }
@@ -144,6 +118,17 @@ void Pantalla_Carboneo::Puntos(QPainter& pintor, const QRect& caja, int cuantos)
         pintor.drawPoint(caja.left() + static_cast<int>(Azar() * static_cast<float>(caja.width())),
                          caja.top() + static_cast<int>(Azar() * static_cast<float>(caja.height())));
     }
+}
+
+void Pantalla_Carboneo::Dibuja(Mimico& m) {
+    ++fase_;
+    Dibuja_Cintas(m);
+    Dibuja_Pila(m);
+    Dibuja_Tolvas(m);
+    Dibuja_Tripper(m);
+    Dibuja_Vehiculos(m);
+    Dibuja_Esperas(m);
+    Dibuja_Admision(m);
 }
 
 void Pantalla_Carboneo::Colorea_Botones() {
@@ -174,30 +159,6 @@ void Pantalla_Carboneo::Colorea_Botones() {
     }
     Boton("C_Descarga_C")->setVisible(p.C_Descarga_C_Visible != 0);
     Boton("C_Descarga_T")->setVisible(p.C_Descarga_T_Visible != 0);
-}
-
-void Pantalla_Carboneo::Refresca() {
-    ++fase_;
-    lienzo_ = fondo_;
-    {
-        QPainter pintor(&lienzo_);
-        pintor.setFont(Letra_Mimico(9));
-        Mimico m(pintor);
-        Dibuja_Cintas(m);
-        Dibuja_Pila(m);
-        Dibuja_Tolvas(m);
-        Dibuja_Tripper(m);
-        Dibuja_Vehiculos(m);
-        Dibuja_Esperas(m);
-        Dibuja_Admision(m);
-    }
-    Colorea_Botones();
-    update();
-}
-
-void Pantalla_Carboneo::paintEvent(QPaintEvent* evento) {
-    QPainter pintor(this);
-    pintor.drawImage(evento->rect(), lienzo_, evento->rect());
 }
 
 void Pantalla_Carboneo::Dibuja_Vehiculos(Mimico& m) {

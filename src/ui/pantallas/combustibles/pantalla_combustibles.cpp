@@ -25,8 +25,6 @@ namespace {
 
 using combustibles::S;
 
-constexpr std::string_view Pantalla_Nombre = "F_Combustibles";
-
 // Seconds of cleaning a filter has left, in ticks of the plant.
 double Limpieza_Restante(const Planta& p, const Filtro& f) {
     const auto paso = p.Paso_Limpieza;
@@ -53,57 +51,11 @@ Lugar_Mechero Lugar(int n) {
 
 } // namespace
 
-QRegion Zona_Cambiada(const QImage& antes, const QImage& ahora) {
-    if (antes.size() != ahora.size() || antes.format() != ahora.format() || ahora.depth() != 32) {
-        return QRegion(ahora.rect());
-    }
-    constexpr int Lado_X = 32;
-    constexpr int Lado_Y = 16;
-    QRegion zona;
-    for (int y0 = 0; y0 < ahora.height(); y0 += Lado_Y) {
-        const int y1 = std::min(y0 + Lado_Y, ahora.height());
-        int desde = -1; // first changed tile of a run along the band
-        for (int x0 = 0; x0 <= ahora.width(); x0 += Lado_X) {
-            bool distinto = false;
-            if (x0 < ahora.width()) {
-                const int ancho = std::min(Lado_X, ahora.width() - x0);
-                for (int y = y0; y < y1 && !distinto; ++y) {
-                    distinto = std::memcmp(antes.constScanLine(y) + 4 * x0,
-                                           ahora.constScanLine(y) + 4 * x0,
-                                           static_cast<size_t>(4 * ancho)) != 0;
-                }
-            }
-            if (distinto && desde < 0) {
-                desde = x0;
-            } else if (!distinto && desde >= 0) {
-                zona += QRect(desde, y0, std::min(x0, ahora.width()) - desde, y1 - y0);
-                desde = -1;
-            }
-        }
-    }
-    return zona;
-}
-
 Pantalla_Combustibles::Pantalla_Combustibles(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                              QWidget* padre)
-    : Pantalla(planta, ejecutor, padre), fondo_(Dibuja_Fondo_Combustibles()), lienzo_(fondo_) {
-    setFixedSize(combustibles::Ancho, combustibles::Alto);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    : Pantalla_Mimico(planta, ejecutor, "F_Combustibles", Dibuja_Fondo_Combustibles(), padre) {
     Crea_Botones();
     Refresca();
-}
-
-Boton_Equipo* Pantalla_Combustibles::Crea_Boton(std::string_view nombre, int indice,
-                                                const QRect& caja, const QString& texto,
-                                                const QString& consejo, bool solo_izquierdo) {
-    // Qualified by the screen: C_Tiro is on the fans screen too.
-    const std::string completo = std::string(Pantalla_Nombre) + "." + std::string(nombre);
-    auto* b =
-        new Boton_Equipo(ejecutor_, completo, static_cast<int16_t>(indice), texto, consejo, this);
-    b->setGeometry(caja);
-    b->Pon_Solo_Izquierdo(solo_izquierdo);
-    botones_.push_back(b);
-    return b;
 }
 
 void Pantalla_Combustibles::Crea_Botones() {
@@ -142,18 +94,17 @@ void Pantalla_Combustibles::Crea_Botones() {
     }
 }
 
-Boton_Equipo* Pantalla_Combustibles::Boton(std::string_view nombre, int indice) const {
-    for (Boton_Equipo* b : botones_) {
-        const std::string_view completo = b->Nombre();
-        if (completo.substr(completo.find('.') + 1) == nombre && b->Indice() == indice) {
-            return b;
-        }
-    }
-    return nullptr;
-}
-
 float Pantalla_Combustibles::Azar() {
     return std::uniform_real_distribution<float>(0.0f, 1.0f)(azar_);
+}
+
+void Pantalla_Combustibles::Dibuja(Mimico& m) {
+    Dibuja_Fuel(m);
+    Dibuja_Mecheros(m);
+    Dibuja_Tiro(m);
+    Dibuja_Gasoil(m);
+    Dibuja_Molinos(m);
+    Dibuja_Panel_Mechero(m);
 }
 
 void Pantalla_Combustibles::Colorea_Botones() {
@@ -207,35 +158,6 @@ void Pantalla_Combustibles::Colorea_Botones() {
         Boton("C_Reg_AP", i)
             ->Pon_Regulador(p, mo.Aire_Auto, mo.Aire_Averiado, lectura("AIRE", mo.Aire));
     }
-}
-
-void Pantalla_Combustibles::Refresca() {
-    // Two pictures take turns, so no frame allocates: the background is copied into the
-    // older one and the live layer drawn over it.
-    std::swap(lienzo_, anterior_);
-    if (lienzo_.size() != fondo_.size() || lienzo_.format() != fondo_.format()) {
-        lienzo_ = QImage(fondo_.size(), fondo_.format());
-    }
-    std::memcpy(lienzo_.bits(), fondo_.constBits(), static_cast<size_t>(fondo_.sizeInBytes()));
-    {
-        QPainter pintor(&lienzo_);
-        pintor.setFont(Letra_Mimico(9));
-        Mimico m(pintor);
-        Dibuja_Fuel(m);
-        Dibuja_Mecheros(m);
-        Dibuja_Tiro(m);
-        Dibuja_Gasoil(m);
-        Dibuja_Molinos(m);
-        Dibuja_Panel_Mechero(m);
-    }
-    Colorea_Botones();
-    // Only what changed is painted again, and with it only the buttons it touches.
-    update(Zona_Cambiada(anterior_, lienzo_));
-}
-
-void Pantalla_Combustibles::paintEvent(QPaintEvent* evento) {
-    QPainter pintor(this);
-    pintor.drawImage(evento->rect(), lienzo_, evento->rect());
 }
 
 void Pantalla_Combustibles::Dibuja_Fuel(Mimico& m) {

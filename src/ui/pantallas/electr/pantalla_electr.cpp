@@ -22,7 +22,6 @@ namespace {
 
 using electr::S;
 
-constexpr std::string_view Pantalla_Nombre = "F_Electr";
 const QColor Flujo{0, 220, 0};
 const QColor Ceniza_Solida{200, 40, 40};
 
@@ -49,24 +48,9 @@ void Texto_Unidad(Mimico& m, const Planta& p, QPoint donde, const Equipo& e) {
 } // namespace
 
 Pantalla_Electr::Pantalla_Electr(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
-    : Pantalla(planta, ejecutor, padre), fondo_(Dibuja_Fondo_Electr()), lienzo_(fondo_) {
-    setFixedSize(electr::Ancho, electr::Alto);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    : Pantalla_Mimico(planta, ejecutor, "F_Electr", Dibuja_Fondo_Electr(), padre) {
     Crea_Botones();
     Refresca();
-}
-
-Boton_Equipo* Pantalla_Electr::Crea_Boton(std::string_view nombre, int indice, const QRect& caja,
-                                          const QString& texto, const QString& consejo,
-                                          bool solo_izquierdo) {
-    // Qualified by the screen: C_Descarga_Cuba is on the desulphurisation screen too.
-    const std::string completo = std::string(Pantalla_Nombre) + "." + std::string(nombre);
-    auto* b =
-        new Boton_Equipo(ejecutor_, completo, static_cast<int16_t>(indice), texto, consejo, this);
-    b->setGeometry(caja);
-    b->Pon_Solo_Izquierdo(solo_izquierdo);
-    botones_.push_back(b);
-    return b;
 }
 
 void Pantalla_Electr::Crea_Botones() {
@@ -100,14 +84,13 @@ void Pantalla_Electr::Crea_Botones() {
                "DESCARGA CENIZA", true);
 }
 
-Boton_Equipo* Pantalla_Electr::Boton(std::string_view nombre, int indice) const {
-    for (Boton_Equipo* b : botones_) {
-        const std::string_view completo = b->Nombre();
-        if (completo.substr(completo.find('.') + 1) == nombre && b->Indice() == indice) {
-            return b;
-        }
-    }
-    return nullptr;
+void Pantalla_Electr::Dibuja(Mimico& m) {
+    Dibuja_Campos(m);
+    Dibuja_Tolvas(m);
+    Dibuja_Extractores(m);
+    Dibuja_Vacios(m);
+    Dibuja_Cementos(m);
+    Dibuja_Silo(m);
 }
 
 void Pantalla_Electr::Colorea_Botones() {
@@ -131,28 +114,6 @@ void Pantalla_Electr::Colorea_Botones() {
     }
     Boton("C_Permiso_Descarga")->Pon_Marcha(p, p.Bombeando_Silo != 0);
     Boton("C_Descarga_Cuba")->setVisible(p.C_Descarga_Ceniza_Visible != 0);
-}
-
-void Pantalla_Electr::Refresca() {
-    lienzo_ = fondo_;
-    {
-        QPainter pintor(&lienzo_);
-        pintor.setFont(Letra_Mimico(9));
-        Mimico m(pintor);
-        Dibuja_Campos(m);
-        Dibuja_Tolvas(m);
-        Dibuja_Extractores(m);
-        Dibuja_Vacios(m);
-        Dibuja_Cementos(m);
-        Dibuja_Silo(m);
-    }
-    Colorea_Botones();
-    update();
-}
-
-void Pantalla_Electr::paintEvent(QPaintEvent* evento) {
-    QPainter pintor(this);
-    pintor.drawImage(evento->rect(), lienzo_, evento->rect());
 }
 
 void Pantalla_Electr::Dibuja_Campos(Mimico& m) {

@@ -20,8 +20,6 @@ namespace {
 using refrigeracion::Caja_BAA;
 using refrigeracion::S;
 
-constexpr std::string_view Pantalla_Nombre = "F_Refr";
-
 QColor Estado(const Planta& p, bool marcha) {
     return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
 }
@@ -76,23 +74,9 @@ QString Texto_Marea(const Planta& p, QColor& color) {
 
 Pantalla_Refrigeracion::Pantalla_Refrigeracion(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                                QWidget* padre)
-    : Pantalla(planta, ejecutor, padre), fondo_(Dibuja_Fondo_Refrigeracion()), lienzo_(fondo_) {
-    setFixedSize(refrigeracion::Ancho, refrigeracion::Alto);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    : Pantalla_Mimico(planta, ejecutor, "F_Refr", Dibuja_Fondo_Refrigeracion(), padre) {
     Crea_Botones();
     Refresca();
-}
-
-Boton_Equipo* Pantalla_Refrigeracion::Crea_Boton(std::string_view nombre, int indice,
-                                                 const QRect& caja, const QString& texto,
-                                                 const QString& consejo, bool solo_izquierdo) {
-    const std::string completo = std::string(Pantalla_Nombre) + "." + std::string(nombre);
-    auto* b =
-        new Boton_Equipo(ejecutor_, completo, static_cast<int16_t>(indice), texto, consejo, this);
-    b->setGeometry(caja);
-    b->Pon_Solo_Izquierdo(solo_izquierdo);
-    botones_.push_back(b);
-    return b;
 }
 
 void Pantalla_Refrigeracion::Crea_Botones() {
@@ -122,18 +106,15 @@ void Pantalla_Refrigeracion::Crea_Botones() {
     Crea_Boton("C_VAF_RA", 0, S("C_VAF_RA").Caja(), "APORTE", "APORTE DE AGUA AL TANQUE");
 }
 
-Boton_Equipo* Pantalla_Refrigeracion::Boton(std::string_view nombre, int indice) const {
-    for (Boton_Equipo* b : botones_) {
-        const std::string_view completo = b->Nombre();
-        if (completo.substr(completo.find('.') + 1) == nombre && b->Indice() == indice) {
-            return b;
-        }
-    }
-    return nullptr;
-}
-
 float Pantalla_Refrigeracion::Azar() {
     return std::uniform_real_distribution<float>(0.0f, 1.0f)(azar_);
+}
+
+void Pantalla_Refrigeracion::Dibuja(Mimico& m) {
+    Dibuja_Circulacion(m);
+    Dibuja_Filtros(m);
+    Dibuja_Refrigerantes(m);
+    Dibuja_Auxiliar(m);
 }
 
 void Pantalla_Refrigeracion::Colorea_Botones() {
@@ -158,26 +139,6 @@ void Pantalla_Refrigeracion::Colorea_Botones() {
     Boton("C_Filtro")->Pon_Marcha(p, p.Filtrado_Temporizado != 0);
     Boton("C_V_Doble")->Pon_Marcha(p, p.Limpiar_Dos != 0);
     Boton("C_VAF_RA")->Pon_Marcha(p, p.Aporte_Refrig_Aux != 0);
-}
-
-void Pantalla_Refrigeracion::Refresca() {
-    lienzo_ = fondo_;
-    {
-        QPainter pintor(&lienzo_);
-        pintor.setFont(Letra_Mimico(9));
-        Mimico m(pintor);
-        Dibuja_Circulacion(m);
-        Dibuja_Filtros(m);
-        Dibuja_Refrigerantes(m);
-        Dibuja_Auxiliar(m);
-    }
-    Colorea_Botones();
-    update();
-}
-
-void Pantalla_Refrigeracion::paintEvent(QPaintEvent* evento) {
-    QPainter pintor(this);
-    pintor.drawImage(evento->rect(), lienzo_, evento->rect());
 }
 
 void Pantalla_Refrigeracion::Dibuja_Circulacion(Mimico& m) {

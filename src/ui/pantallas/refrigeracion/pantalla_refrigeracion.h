@@ -4,7 +4,7 @@
 // feedwater-pump oil, turbine oil and stator water, and the auxiliary cooling circuit.
 // The background is drawn once; every live element is drawn again on each refresh.
 
-#include "ui/kit/pantalla.h"
+#include "ui/kit/pantalla_mimico.h"
 
 #include <QImage>
 
@@ -17,36 +17,23 @@ namespace brasalia::ui {
 class Boton_Equipo;
 class Mimico;
 
-class Pantalla_Refrigeracion : public Pantalla {
+class Pantalla_Refrigeracion : public Pantalla_Mimico {
 public:
     Pantalla_Refrigeracion(const Planta& planta, Ejecutor_Comandos& ejecutor,
                            QWidget* padre = nullptr);
 
-    void Refresca() override;
-
-    // The picture area as last drawn (background and live layer, without buttons).
-    const QImage& Lienzo() const { return lienzo_; }
-    // A button by control name and index; nullptr when there is none.
-    Boton_Equipo* Boton(std::string_view nombre, int indice = 0) const;
-
 protected:
-    void paintEvent(QPaintEvent* evento) override;
+    void Dibuja(Mimico& m) override;
+    void Colorea_Botones() override;
 
 private:
-    Boton_Equipo* Crea_Boton(std::string_view nombre, int indice, const QRect& caja,
-                             const QString& texto, const QString& consejo,
-                             bool solo_izquierdo = true);
     void Crea_Botones();
-    void Colorea_Botones();
     void Dibuja_Circulacion(Mimico& m);
     void Dibuja_Filtros(Mimico& m);
     void Dibuja_Refrigerantes(Mimico& m);
     void Dibuja_Auxiliar(Mimico& m);
     float Azar(); // spray only; the plant's own generator is never touched
 
-    QImage fondo_;
-    QImage lienzo_;
-    std::vector<Boton_Equipo*> botones_;
     std::minstd_rand azar_{20240917u};
 };
 

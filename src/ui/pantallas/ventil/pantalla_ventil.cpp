@@ -21,8 +21,6 @@ namespace {
 
 using ventil::S;
 
-constexpr std::string_view Pantalla_Nombre = "F_Ventil";
-
 QColor Estado(const Planta& p, bool marcha) {
     return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
 }
@@ -44,22 +42,9 @@ std::optional<QColor> Color_Tolva(float nivel) {
 } // namespace
 
 Pantalla_Ventil::Pantalla_Ventil(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
-    : Pantalla(planta, ejecutor, padre), fondo_(Dibuja_Fondo_Ventil()), lienzo_(fondo_) {
-    setFixedSize(ventil::Ancho, ventil::Alto);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    : Pantalla_Mimico(planta, ejecutor, "F_Ventil", Dibuja_Fondo_Ventil(), padre) {
     Crea_Botones();
     Refresca();
-}
-
-Boton_Equipo* Pantalla_Ventil::Crea_Boton(std::string_view nombre, int indice, const QRect& caja,
-                                          const QString& texto, const QString& consejo) {
-    // Qualified by the screen: C_Tiro is on the boiler screen too.
-    const std::string completo = std::string(Pantalla_Nombre) + "." + std::string(nombre);
-    auto* b =
-        new Boton_Equipo(ejecutor_, completo, static_cast<int16_t>(indice), texto, consejo, this);
-    b->setGeometry(caja);
-    botones_.push_back(b);
-    return b;
 }
 
 void Pantalla_Ventil::Crea_Botones() {
@@ -80,14 +65,12 @@ void Pantalla_Ventil::Crea_Botones() {
     Crea_Boton("C_Tiro", 0, S("C_Tiro").Caja(), "+/-", "REGULACION TIRO");
 }
 
-Boton_Equipo* Pantalla_Ventil::Boton(std::string_view nombre, int indice) const {
-    for (Boton_Equipo* b : botones_) {
-        const std::string_view completo = b->Nombre();
-        if (completo.substr(completo.find('.') + 1) == nombre && b->Indice() == indice) {
-            return b;
-        }
-    }
-    return nullptr;
+void Pantalla_Ventil::Dibuja(Mimico& m) {
+    Dibuja_Caldera(m);
+    Dibuja_Calentadores(m);
+    Dibuja_Electrofiltro(m);
+    Dibuja_Ventiladores(m);
+    Dibuja_Emisiones(m);
 }
 
 void Pantalla_Ventil::Colorea_Botones() {
@@ -101,27 +84,6 @@ void Pantalla_Ventil::Colorea_Botones() {
     }
     Boton("C_Tiro")->Pon_Regulador(p, p.Ctr_Tiro.Automatico, p.Ctr_Tiro.Averiado,
                                    Lectura("TIRO", p.Tiro_Ventiladores(), " %"));
-}
-
-void Pantalla_Ventil::Refresca() {
-    lienzo_ = fondo_;
-    {
-        QPainter pintor(&lienzo_);
-        pintor.setFont(Letra_Mimico(9));
-        Mimico m(pintor);
-        Dibuja_Caldera(m);
-        Dibuja_Calentadores(m);
-        Dibuja_Electrofiltro(m);
-        Dibuja_Ventiladores(m);
-        Dibuja_Emisiones(m);
-    }
-    Colorea_Botones();
-    update();
-}
-
-void Pantalla_Ventil::paintEvent(QPaintEvent* evento) {
-    QPainter pintor(this);
-    pintor.drawImage(evento->rect(), lienzo_, evento->rect());
 }
 
 void Pantalla_Ventil::Dibuja_Caldera(Mimico& m) {

@@ -3,7 +3,7 @@
 // precipitator fields and hoppers, the gas-gas exchanger and the emission figures. The
 // background is drawn once; every live element is drawn again on each refresh.
 
-#include "ui/kit/pantalla.h"
+#include "ui/kit/pantalla_mimico.h"
 
 #include <QImage>
 
@@ -16,34 +16,22 @@ namespace brasalia::ui {
 class Boton_Equipo;
 class Mimico;
 
-class Pantalla_Ventil : public Pantalla {
+class Pantalla_Ventil : public Pantalla_Mimico {
 public:
     Pantalla_Ventil(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre = nullptr);
 
-    void Refresca() override;
-
-    // The picture area as last drawn (background and live layer, without buttons).
-    const QImage& Lienzo() const { return lienzo_; }
-    // A button by control name and index; nullptr when there is none.
-    Boton_Equipo* Boton(std::string_view nombre, int indice = 0) const;
-
 protected:
-    void paintEvent(QPaintEvent* evento) override;
+    void Dibuja(Mimico& m) override;
+    void Colorea_Botones() override;
 
 private:
-    Boton_Equipo* Crea_Boton(std::string_view nombre, int indice, const QRect& caja,
-                             const QString& texto, const QString& consejo);
     void Crea_Botones();
-    void Colorea_Botones();
     void Dibuja_Caldera(Mimico& m);
     void Dibuja_Ventiladores(Mimico& m);
     void Dibuja_Calentadores(Mimico& m);
     void Dibuja_Electrofiltro(Mimico& m);
     void Dibuja_Emisiones(Mimico& m);
 
-    QImage fondo_;
-    QImage lienzo_;
-    std::vector<Boton_Equipo*> botones_;
     std::minstd_rand azar_{20240612u}; // the leak bar's flicker; never the plant's generator
 };
 
