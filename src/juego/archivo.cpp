@@ -16,7 +16,7 @@ void Toma_Partida(Planta& p, Plataforma& plataforma, std::span<const uint8_t> da
     Inicializa_Telefono(p);
     Inicializa_Gastos(p);
     p.Cargando_Datos = Verdadero;
-    Lee_Bytes(datos, p); // already checked on a scratch store
+    Lee_Bytes(datos, p, false); // already checked on a scratch store
     p.Precio_Averia = p.Averiar_Automatismos != 0 ? 0.4f : 0.5f;
     if (p.Factor_Inercia == 0.5f) {
         Ine_Rapida_Click(p);
