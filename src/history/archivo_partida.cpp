@@ -41,7 +41,7 @@ template <class F, class P> void Secuencia(F& f, P& p) {
     auto filtro = [&](auto& x) {
         f.Integer(x.En_Servicio);
         f.Long(x.Restante);
-        f.Long(x.Capacidad);
+        f.Divisor(x.Capacidad); // the fouling is Restante over Capacidad
         f.Integer(x.Limpiando);
     };
     auto automatismo = [&](auto& a) {
@@ -605,11 +605,17 @@ template <class F, class P> void Secuencia(F& f, P& p) {
 }
 
 // Writes the fields, little-endian, each item at the start of its record.
+// Given a file to compare with, it writes nothing and notes the first record whose
+// bytes differ from what it would write.
 class Escritor {
 public:
-    std::vector<uint8_t> datos = std::vector<uint8_t>(Bytes_Archivo, 0);
+    Escritor() : datos(Bytes_Archivo, 0), tam_(Bytes_Archivo) {}
+    explicit Escritor(std::span<const uint8_t> contra) : contra_(contra), tam_(contra.size()) {}
+
+    std::vector<uint8_t> datos;
     size_t registros = 0;
     bool desborde = false; // an item longer than its record: a fault of the layout
+    size_t distinto = 0;   // the first record unlike the file compared with (1-based), or 0
 
     void Item() {
         pos_ = registros * Bytes_Registro;
@@ -622,20 +628,28 @@ public:
     void Single(float x) { Pon(x); }
     void Double(double x) { Pon(x); }
     void Currency(int64_t x) { Pon(x); }
+    void Divisor(int32_t x) { Pon(x); }
     void Repuesto(size_t bytes) { Avanza(bytes); }
     void String(const std::string& texto) {
         const std::string t = Utf8_A_Latin1(texto);
         const auto n = static_cast<uint16_t>(std::min<size_t>(t.size(), Bytes_Registro - 2));
         Pon(n);
         if (const size_t donde = Avanza(n); donde != Fuera) {
-            std::memcpy(datos.data() + donde, t.data(), n);
+            Coloca(donde, t.data(), n);
         }
     }
 
 private:
     static constexpr size_t Fuera = static_cast<size_t>(-1);
+    void Coloca(size_t donde, const void* bytes, size_t n) {
+        if (contra_.empty()) {
+            std::memcpy(datos.data() + donde, bytes, n);
+        } else if (distinto == 0 && std::memcmp(contra_.data() + donde, bytes, n) != 0) {
+            distinto = registros;
+        }
+    }
     size_t Avanza(size_t bytes) {
-        if (registros == 0 || pos_ + bytes > fin_ || fin_ > datos.size()) {
+        if (registros == 0 || pos_ + bytes > fin_ || fin_ > tam_) {
             desborde = true;
             return Fuera;
         }
@@ -651,9 +665,11 @@ private:
             if constexpr (std::endian::native == std::endian::big) {
                 std::reverse(bytes, bytes + sizeof x);
             }
-            std::memcpy(datos.data() + donde, bytes, sizeof x);
+            Coloca(donde, bytes, sizeof x);
         }
     }
+    std::span<const uint8_t> contra_;
+    size_t tam_ = 0;
     size_t pos_ = 0;
     size_t fin_ = 0;
 };
@@ -676,6 +692,14 @@ public:
     template <class T> void Single(T& campo) { Guarda<float>(campo); }
     template <class T> void Double(T& campo) { Guarda<double>(campo); }
     template <class T> void Currency(T& campo) { Guarda<int64_t>(campo); }
+    // A Long the game divides by.
+    template <class T> void Divisor(T& campo) {
+        Guarda<int32_t>(campo);
+        if (error.empty() && campo <= 0) {
+            Falla("record " + std::to_string(registros) + " holds a capacity of " +
+                  std::to_string(campo) + ", which the game divides by");
+        }
+    }
     void Repuesto(size_t bytes) { Avanza(bytes); }
     void String(std::string& texto) {
         uint16_t n = 0;
@@ -760,7 +784,8 @@ std::vector<uint8_t> Graba_Bytes(const Planta& p) {
     return std::move(e.datos);
 }
 
-std::optional<std::string> Lee_Bytes(std::span<const uint8_t> datos, Planta& destino) {
+std::optional<std::string> Lee_Bytes(std::span<const uint8_t> datos, Planta& destino,
+                                     bool comprobar) {
     if (datos.size() != Bytes_Archivo) {
         return "it holds " + std::to_string(datos.size()) + " bytes, not " +
                std::to_string(Bytes_Archivo);
@@ -770,16 +795,18 @@ std::optional<std::string> Lee_Bytes(std::span<const uint8_t> datos, Planta& des
     if (!l.error.empty()) {
         return l.error;
     }
+    if (!comprobar) {
+        return std::nullopt;
+    }
     // Every saved value must already be in its range: what the parts would put back is
-    // a fault of the file.
+    // a fault of the file. Only the fields are compared: the filler and the spares,
+    // which other programs may leave dirty, take no part.
     auto copia = std::make_unique<Planta>(destino);
     Sanea_Planta(*copia);
-    const std::vector<uint8_t> saneados = Graba_Bytes(*copia);
-    const auto distinto = std::mismatch(saneados.begin(), saneados.end(), datos.begin());
-    if (distinto.first != saneados.end()) {
-        const auto registro =
-            static_cast<size_t>(distinto.first - saneados.begin()) / Bytes_Registro;
-        return "the value of record " + std::to_string(registro + 1) + " is out of its range";
+    Escritor saneados(datos);
+    Secuencia(saneados, *copia);
+    if (saneados.distinto != 0) {
+        return "the value of record " + std::to_string(saneados.distinto) + " is out of its range";
     }
     return std::nullopt;
 }
@@ -816,16 +843,24 @@ std::optional<std::string> Escribe_Archivo(const std::vector<uint8_t>& datos,
     }
     std::error_code e;
     if (fs::exists(destino, e)) {
-        // The previous game becomes the backup: the same path ending in "BAK".
+        // The previous game becomes the backup (the same path ending in "BAK"), copied
+        // through a file of its own, so the old backup goes only when a whole copy
+        // replaces it, and the old game stays in place until the new one takes it.
         const fs::path copia =
             ruta.substr(0, ruta.size() - std::min<size_t>(3, ruta.size())) + "BAK";
-        fs::remove(copia, e);
-        fs::rename(destino, copia, e);
+        fs::path copia_nueva = copia;
+        copia_nueva += ".nuevo";
+        fs::copy_file(destino, copia_nueva, fs::copy_options::overwrite_existing, e);
+        if (!e) {
+            fs::rename(copia_nueva, copia, e);
+        }
         if (e) {
+            fs::remove(copia_nueva, e);
             fs::remove(nuevo, e);
             return ruta + ": the previous game cannot be kept as the backup";
         }
     }
+    // A rename over the old file: the old game or the new one is there at every moment.
     fs::rename(nuevo, destino, e);
     if (e) {
         fs::remove(nuevo, e);

@@ -27,7 +27,10 @@ std::vector<uint8_t> Graba_Bytes(const Planta& p);
 // Reads a file's bytes into destino, which should be a scratch store: on any fault
 // (size, a text longer than its record, a value outside its range, a number that is
 // not finite) it returns the reason and destino may be half written.
-std::optional<std::string> Lee_Bytes(std::span<const uint8_t> datos, Planta& destino);
+// With comprobar false only the layout is read (sizes, text lengths, finite numbers):
+// for a file already checked on a scratch store.
+std::optional<std::string> Lee_Bytes(std::span<const uint8_t> datos, Planta& destino,
+                                     bool comprobar = true);
 
 // Writes the game to ruta without ever destroying the previous one: a temporary file
 // in the same folder is written and flushed, the old file becomes the backup (the same

@@ -11,15 +11,12 @@
 
 namespace brasalia {
 
-namespace {
-
-// Reads a checked file into the running game and brings the menus into line with it.
-void Toma_Partida(Planta& p, Plataforma& plataforma, const Lectura& lectura) {
+void Toma_Partida(Planta& p, Plataforma& plataforma, std::span<const uint8_t> datos) {
     plataforma.Calla_Sonido();
     Inicializa_Telefono(p);
     Inicializa_Gastos(p);
     p.Cargando_Datos = Verdadero;
-    Lee_Bytes(lectura.datos, p); // already checked on a scratch store
+    Lee_Bytes(datos, p, false); // already checked on a scratch store
     p.Precio_Averia = p.Averiar_Automatismos != 0 ? 0.4f : 0.5f;
     if (p.Factor_Inercia == 0.5f) {
         Ine_Rapida_Click(p);
@@ -34,21 +31,23 @@ void Toma_Partida(Planta& p, Plataforma& plataforma, const Lectura& lectura) {
     p.Alarma_Nueva = Falso;
 }
 
-} // namespace
-
 std::optional<std::string> Guarda_Partida(const Planta& p, const std::string& ruta) {
     return Graba_Datos(p, ruta);
 }
 
 std::optional<std::string> Carga_Partida(Planta& p, Plataforma& plataforma,
                                          const std::string& ruta) {
-    const Lectura lectura = Coge_Datos(ruta);
+    return Carga_Partida(p, plataforma, Coge_Datos(ruta));
+}
+
+std::optional<std::string> Carga_Partida(Planta& p, Plataforma& plataforma,
+                                         const Lectura& lectura) {
     if (lectura.planta == nullptr) {
         return lectura.error;
     }
     Reanuda(p);
     p.Analizando_Disparo = Falso;
-    Toma_Partida(p, plataforma, lectura);
+    Toma_Partida(p, plataforma, lectura.datos);
     return std::nullopt;
 }
 
@@ -60,7 +59,7 @@ std::optional<std::string> Analiza_Disparo(Planta& p, Plataforma& plataforma,
     }
     p.Analizando_Disparo = Verdadero;
     Pausa(p);
-    Toma_Partida(p, plataforma, lectura);
+    Toma_Partida(p, plataforma, lectura.datos);
     Ver_Alarmas(p); // the alarm windows as they were at the trip
     Marcar_Precios(p);
     return std::nullopt;

@@ -4,13 +4,16 @@
 
 #include "base/comando.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace brasalia {
 
 struct Planta;
 class Plataforma;
+struct Lectura;
 
 // "Guarda Datos": writes the game to the file, keeping the previous one as its backup.
 std::optional<std::string> Guarda_Partida(const Planta& p, const std::string& ruta);
@@ -19,12 +22,19 @@ std::optional<std::string> Guarda_Partida(const Planta& p, const std::string& ru
 // the running game stays exactly as it was and the reason is returned.
 std::optional<std::string> Carga_Partida(Planta& p, Plataforma& plataforma,
                                          const std::string& ruta);
+// The same with a file already read (Coge_Datos).
+std::optional<std::string> Carga_Partida(Planta& p, Plataforma& plataforma, const Lectura& lectura);
 
 // "Carga y Analiza Disparo": the trip record is loaded into a paused game that cannot
 // be resumed until a new start or a saved game is loaded. A missing or bad record
 // leaves the running game as it was.
 std::optional<std::string> Analiza_Disparo(Planta& p, Plataforma& plataforma,
                                            const std::string& ruta);
+
+// Reads a file already checked on a scratch store (Lee_Bytes) into the running game:
+// the telephone and the accounts start again, the file's state replaces the saved part
+// of the game, and the menus follow it. Pause and analysis are the caller's.
+void Toma_Partida(Planta& p, Plataforma& plataforma, std::span<const uint8_t> datos);
 
 // Writes the trip record a trip left pending, if any; a failure never stops the game.
 void Escribe_Registro_Disparo(Planta& p, Plataforma& plataforma);

@@ -125,7 +125,11 @@ void Inicio(Planta& p, Fase_Inicio fase) {
         p.Reloj = Reloj_Juego{};
         p.Aviso_Pendiente = Sin_Aviso;
         p.Modo_Ayuda = Falso;
+        // The colour menu starts a game without Empezar: a trip analysis must not
+        // survive it, or the new game's pause could never be lifted.
+        p.Analizando_Disparo = Falso;
         p.Timer_Pausa_Activo = Falso;
+        p.L_Pausa_Visible = Falso;
         p.Rotar_Mini = Falso;
         p.Cuenta_Mini = 0;
         p.Mini_Fija = Falso;

@@ -1,5 +1,6 @@
 #include "sim/simulador.h"
 
+#include "history/archivo_partida.h"
 #include "juego/archivo.h"
 #include "juego/comandos.h"
 #include "juego/control.h"
@@ -8,6 +9,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 namespace brasalia {
@@ -170,6 +172,11 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
     auto planta = std::make_unique<Planta>();
     Planta& p = *planta;
     Simulador sim(p);
+    // A trip's record goes beside the game the run saves or loads, as in the game.
+    if (const std::string& junto = o.guardar.empty() ? o.cargar : o.guardar; !junto.empty()) {
+        const auto carpeta = std::filesystem::path(junto).parent_path();
+        sim.Plataforma().Carpeta = carpeta.empty() ? "." : carpeta.string();
+    }
     if (o.repeticion && (!cabecera.semilla || !cabecera.modo)) {
         errores << "brasalia-sim: " << o.guion
                 << ": a recorded game starts with its seed and mode\n";
@@ -178,12 +185,19 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
     const uint64_t semilla = cabecera.semilla.value_or(o.semilla.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     p.Modo_Inicio = cabecera.modo.value_or(o.modo);
-    sim.Juego().Arranca(semilla);
+    Lectura lectura;
     if (!o.cargar.empty()) {
-        if (const auto error = Carga_Partida(p, sim.Plataforma(), o.cargar)) {
-            errores << "brasalia-sim: " << *error << "\n";
+        lectura = Coge_Datos(o.cargar);
+        if (lectura.planta == nullptr) {
+            errores << "brasalia-sim: " << lectura.error << "\n";
             return 1;
         }
+        // The state the file does not hold starts as a new game of the file's mode.
+        p.Modo_Inicio = lectura.planta->Modo_Inicio;
+    }
+    sim.Juego().Arranca(semilla);
+    if (!o.cargar.empty()) {
+        Carga_Partida(p, sim.Plataforma(), lectura);
         // The file holds no random state: the seed goes on from the loaded moment.
         p.Azar.Siembra(semilla);
     }

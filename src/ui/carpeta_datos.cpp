@@ -16,8 +16,10 @@ QString Carpeta_Datos() {
     if (QFileInfo(programa).isWritable()) {
         return QDir::toNativeSeparators(programa);
     }
-    return QDir::toNativeSeparators(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // The user's data folder may not exist yet: a save there would fail.
+    const QString usuario = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(usuario);
+    return QDir::toNativeSeparators(usuario);
 }
 
 } // namespace brasalia::ui

@@ -49,11 +49,11 @@ Dialogo_Acerca::Dialogo_Acerca(QWidget* padre) : QDialog(padre) {
                               "ver con tranquilidad cómo funciona."),
                Letra_Pequena(7.5), QColor(255, 128, 128), QRect(8, 144, ancho - 16, 40));
     consejo->setObjectName(QStringLiteral("L_Consejo"));
-    // Nothing is saved yet: say where games will go, not where one is.
+    // Where a save goes, whether or not one has been made.
     const QString partida =
         QDir::toNativeSeparators(Carpeta_Datos() + QStringLiteral("/Brasalia40.DAT"));
     auto* donde =
-        Rotulo(this, QStringLiteral("Las partidas se guardarán en:\n") + partida,
+        Rotulo(this, QStringLiteral("Las partidas se guardan en:\n") + partida,
                Letra_Pequena(6.75, false), QColor(160, 200, 255), QRect(8, 188, ancho - 16, 70));
     donde->setObjectName(QStringLiteral("L_Partida"));
     donde->setTextInteractionFlags(Qt::TextSelectableByMouse);

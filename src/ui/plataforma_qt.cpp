@@ -65,7 +65,9 @@ bool Plataforma_Qt::Secuencia_Sonando() const {
     return reproductor_->Secuencia_Sonando();
 }
 std::string Plataforma_Qt::Ruta_Datos(std::string_view archivo) {
-    return QDir(Carpeta_Datos()).filePath(Texto_Qt(archivo)).toStdString();
+    return QDir(carpeta_.isEmpty() ? Carpeta_Datos() : carpeta_)
+        .filePath(Texto_Qt(archivo))
+        .toStdString();
 }
 
 void Plataforma_Qt::Corta_Sonido() {

@@ -37,6 +37,8 @@ public:
     void Calla_Sonido() override;
     bool Secuencia_Sonando() const override;
     std::string Ruta_Datos(std::string_view archivo) override;
+    // The data files go to this folder instead of the usual one (tests).
+    void Usa_Carpeta(const QString& carpeta) { carpeta_ = carpeta; }
 
     // Silences at once, for closing the window.
     void Corta_Sonido();
@@ -46,6 +48,7 @@ private:
     QWidget* ventana_;
     Dialogo_Ayuda* ayuda_;
     Reproductor_Sonidos* reproductor_;
+    QString carpeta_;
 };
 
 } // namespace brasalia::ui

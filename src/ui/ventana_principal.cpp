@@ -32,6 +32,13 @@ namespace {
 
 constexpr int Ancho_Cliente = 840;
 
+// Commands after which the game on view is another one: a new start, a loaded game, the
+// trip record.
+bool Cambia_Partida(std::string_view nombre) {
+    return nombre == "M_Carga" || nombre == "MDisparo" || nombre == "Empezar_0" ||
+           nombre == "Empezar_1" || nombre == "Menu_Verde" || nombre == "Menu_Rojo";
+}
+
 // The screens sit right of the trend screen, below the panel.
 const QRect Lugar_Pantallas(Px(4485), 0, Px(7890), Px(6555));
 
@@ -119,6 +126,10 @@ std::string_view Ventana_Principal::Ejecuta(const Comando& comando, const Clic& 
             curvas_->Ver_Variables();
         }
     }
+    if (r == Resultado_Comando::Ejecutado && Cambia_Partida(comando.Nombre)) {
+        Redibuja_Todo(); // another game: nothing on view may show the old one
+        return motivo;
+    }
     Muestra_Pantalla();
     // The price-view switch redraws its screen at once, running or not.
     if (parado || (r == Resultado_Comando::Ejecutado && comando.Nombre == "C_CambioP")) {
@@ -205,15 +216,24 @@ void Ventana_Principal::Atiende_Avisos() {
         return;
     }
     partida_.Atiende_Aviso();
-    // A new game: everything on view is drawn again.
+    Redibuja_Todo(); // a new game
+}
+
+void Ventana_Principal::Redibuja_Todo() {
+    Planta& p = *planta_;
     Captura_Alarmas();
     curvas_->Ver_Variables();
     Muestra_Pantalla();
-    pantallas_[static_cast<size_t>(pantalla_vista_)]->Refresca();
+    // The hidden screens too, so the first look at any of them shows this game.
+    for (Pantalla* pantalla : pantallas_) {
+        pantalla->Nueva_Partida();
+        pantalla->Refresca();
+    }
     curvas_->Refresca();
     curvas_->Resumen().update();
     menus_->Refresca(p);
     panel_->Refresca();
+    panel_->Globo_Mensajes().Refresca(p);
 }
 
 void Ventana_Principal::Muestra_Pantalla() {

@@ -59,6 +59,8 @@ private:
     void Tras_Segundo();
     // Shows the box the one-second work asked for; no slot runs while it is open.
     void Atiende_Avisos();
+    // Everything on view drawn again from the store: after a new start or a load.
+    void Redibuja_Todo();
     void Muestra_Pantalla();
     void Captura_Alarmas();
     void Acerca_De();

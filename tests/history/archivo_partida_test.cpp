@@ -171,6 +171,16 @@ TEST(Archivo, BadFilesAreRefusedWithTheirReason) {
         {"byte field too big", cambia(6, 0, {7}), "record 6 is out of its range"},
         {"text past its record", cambia(14, 0, {200, 0}), "longer than its record"},
         {"not a number", cambia(13910, 0, {0, 0, 0xC0, 0x7F}), "not finite"},
+        {"feed-pump cooler of no capacity", cambia(13798, 6, {0, 0, 0, 0}),
+         "record 13798 holds a capacity of 0"},
+        {"fuel filter of negative capacity", cambia(13808, 6, {0xFF, 0xFF, 0xFF, 0xFF}),
+         "record 13808 holds a capacity of -1"},
+        {"burner on a fuel that is not", cambia(13886, 0, {9}), "record 13886 is out of its range"},
+        {"ash hopper past the last", cambia(14416, 0, {0xE7, 0x03}),
+         "record 14416 is out of its range"},
+        {"wagon past the train", cambia(14482, 0, {20, 0}), "record 14482 is out of its range"},
+        {"train in no state", cambia(14483, 0, {200}), "record 14483 is out of its range"},
+        {"clock past its minute", cambia(2, 0, {60, 0}), "record 2 is out of its range"},
     };
     for (const Caso& c : casos) {
         auto destino = std::make_unique<Planta>();
@@ -178,6 +188,48 @@ TEST(Archivo, BadFilesAreRefusedWithTheirReason) {
         ASSERT_TRUE(error.has_value()) << c.nombre;
         EXPECT_NE(error->find(c.motivo), std::string::npos) << c.nombre << ": " << *error;
     }
+}
+
+// Filler and spares are written as zeros and ignored when read: a file whose writer
+// left them dirty loads as the clean one does.
+TEST(Archivo, DirtyFillerAndSparesAreIgnored) {
+    Juego j(1);
+    Juega(j, 300);
+    const std::vector<uint8_t> limpia = Graba_Bytes(j.p);
+    std::vector<uint8_t> sucia = limpia;
+    for (size_t registro = 1; registro <= Registros_Archivo; ++registro) {
+        sucia[registro * Bytes_Registro - 1] = 0xA5; // the last byte of every record
+    }
+    sucia[4 * Bytes_Registro] = 0x5A;       // record 5, a spare Integer
+    sucia[13938 * Bytes_Registro + 1] = 1;  // record 13939, a spare Single
+    sucia[14027 * Bytes_Registro + 10] = 7; // record 14028, a spare Equipo
+    auto leida = std::make_unique<Planta>();
+    ASSERT_EQ(Lee_Bytes(sucia, *leida), std::nullopt);
+    EXPECT_EQ(Graba_Bytes(*leida), limpia);
+}
+
+// When the old game cannot become the backup, nothing is lost: the old game, the old
+// backup and no stray temporary file.
+TEST(Archivo, AFailedBackupLeavesTheOldGameAndBackup) {
+    const fs::path carpeta = Carpeta() / "copia_imposible";
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta / "Brasalia40.BAK" / "ocupado"); // the backup cannot go
+    const fs::path ruta = carpeta / "Brasalia40.DAT";
+    Juego j(0);
+    j.p.Reloj.horas = 5;
+    ASSERT_EQ(Graba_Datos(j.p, ruta.string()), std::nullopt);
+    j.p.Reloj.horas = 6;
+    const auto error = Graba_Datos(j.p, ruta.string());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("backup"), std::string::npos) << *error;
+    EXPECT_EQ(Coge_Datos(ruta.string()).planta->Reloj.horas, 5);
+    EXPECT_TRUE(fs::exists(carpeta / "Brasalia40.BAK" / "ocupado"));
+    size_t archivos = 0;
+    for ([[maybe_unused]] const auto& entrada : fs::directory_iterator(carpeta)) {
+        ++archivos;
+    }
+    EXPECT_EQ(archivos, 2u) << "a temporary file was left behind";
+    fs::remove_all(carpeta);
 }
 
 TEST(Archivo, AMissingFileSaysSo) {

@@ -95,6 +95,103 @@ TEST_F(Menu_Archivo, TheTripRecordIsStudiedInAPauseThatOnlyANewStartEnds) {
     EXPECT_EQ(p.Transcurrir_Activo, Verdadero);
 }
 
+// Each bad file is refused with its reason, and the running game goes on untouched:
+// not resumed, accounts and telephone as they were.
+TEST_F(Menu_Archivo, EveryBadFileLeavesTheRunningGameAsItWas) {
+    j.Segundos(5);
+    const std::vector<uint8_t> buena = Graba_Bytes(p);
+    auto cambia = [&](size_t registro, size_t desplazamiento, std::vector<uint8_t> bytes) {
+        std::vector<uint8_t> d = buena;
+        std::copy(bytes.begin(), bytes.end(),
+                  d.begin() + static_cast<std::ptrdiff_t>((registro - 1) * 128 + desplazamiento));
+        return d;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<uint8_t> datos;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"empty", {}, "holds 0 bytes"},
+        {"one byte short", std::vector<uint8_t>(buena.begin(), buena.end() - 1),
+         "holds 1909119 bytes"},
+        {"trend slot out of range", cambia(14908, 0, {0xFF, 0x7F}), "record 14908"},
+        {"filter of no capacity", cambia(13808, 6, {0, 0, 0, 0}), "record 13808 holds a capacity"},
+        {"text past its record", cambia(14, 0, {0xFF, 0}), "longer than its record"},
+    };
+    j.Pulsa("Menu_para");
+    Recibe_Llamada(p, 12);
+    p.Gasto_Fuel = 321;
+    const std::string antes = Estado_Json(p);
+    for (const Caso& c : casos) {
+        std::ofstream(carpeta / "Brasalia40.DAT", std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.datos.data()),
+                   static_cast<std::streamsize>(c.datos.size()));
+        j.plataforma.Olvida();
+        j.Pulsa("M_Carga");
+        ASSERT_EQ(j.plataforma.Avisos.size(), 1u) << c.nombre;
+        const std::string& aviso = j.plataforma.Avisos[0].pregunta;
+        EXPECT_NE(aviso.find("Brasalia40.DAT"), std::string::npos) << aviso;
+        EXPECT_NE(aviso.find(c.motivo), std::string::npos) << c.nombre << ": " << aviso;
+        EXPECT_EQ(Estado_Json(p), antes) << c.nombre;
+    }
+}
+
+// A trip left unanswered: the plant started to couple trips its turbine when the minute
+// runs out. Studied later, the record shows the moment before the trip acted.
+TEST_F(Menu_Archivo, TheAnalysisShowsTheMomentOfTheTrip) {
+    j.Segundos(65);
+    ASSERT_GT(p.Registros_Disparo, 0);
+    ASSERT_TRUE(fs::exists(carpeta / "Ultimo_Disparo40.DAT"));
+    ASSERT_EQ(p.Vapor_MP, 0) << "the trip cut the steam";
+    j.Segundos(60);
+    Recibe_Llamada(p, 12);
+
+    j.Pulsa("MDisparo");
+    EXPECT_TRUE(j.plataforma.Avisos.empty());
+    EXPECT_EQ(p.Analizando_Disparo, Verdadero);
+    EXPECT_EQ(p.Transcurrir_Activo, Falso);
+    EXPECT_EQ(p.L_Pausa_Visible, Verdadero);
+    EXPECT_EQ(p.Reloj.horas * 3600 + p.Reloj.minutos * 60 + p.Reloj.segundos, 60)
+        << "the clock of the trip";
+    EXPECT_NE(p.Vapor_MP, 0) << "taken before the trip acted";
+    EXPECT_EQ(p.Cola_Llamadas.cuenta, 0) << "the telephone is reset";
+    // The pause holds: the clock stays on the trip.
+    j.Pulsa("Menu_para");
+    j.Segundos(5);
+    EXPECT_EQ(p.Reloj.minutos, 1);
+    EXPECT_EQ(p.Reloj.segundos, 0);
+}
+
+TEST_F(Menu_Archivo, ABadTripRecordNeverLocksTheGame) {
+    std::ofstream(carpeta / "Ultimo_Disparo40.DAT") << "not a trip";
+    j.Pulsa("MDisparo");
+    ASSERT_EQ(j.plataforma.Avisos.size(), 1u);
+    EXPECT_NE(j.plataforma.Avisos[0].pregunta.find("Ultimo_Disparo40.DAT"), std::string::npos);
+    EXPECT_EQ(p.Analizando_Disparo, Falso);
+    EXPECT_EQ(p.Transcurrir_Activo, Verdadero);
+    EXPECT_EQ(p.L_Pausa_Visible, Falso);
+}
+
+// The colour menu starts a new game without the start menu: the analysis ends with it,
+// and the new game can be paused and resumed.
+TEST_F(Menu_Archivo, AColourChangeEndsTheAnalysis) {
+    Graba_Registro_Disparo(p);
+    j.Segundos(1);
+    j.Pulsa("MDisparo");
+    ASSERT_EQ(p.Analizando_Disparo, Verdadero);
+    for (const char* color : {"Menu_Rojo", "Menu_Verde"}) {
+        j.Pulsa("MDisparo");
+        j.Pulsa(color);
+        EXPECT_EQ(p.Analizando_Disparo, Falso) << color;
+        EXPECT_EQ(p.L_Pausa_Visible, Falso) << color;
+        EXPECT_EQ(p.Transcurrir_Activo, Verdadero) << color;
+        j.Pulsa("Menu_para");
+        j.Pulsa("Menu_para");
+        EXPECT_EQ(p.Transcurrir_Activo, Verdadero) << color << ": the pause is lifted";
+    }
+}
+
 // Saving and loading never disturb a game: loaded back into the program that saved
 // it, it runs on exactly as an untouched copy does. (The file does not hold every
 // piece of state, the vacuum seal-oil pump and the chosen fuel among them, so a game
@@ -120,27 +217,55 @@ TEST_F(Menu_Archivo, ALoadedGameRunsOnAsTheOneThatSavedIt) {
         << "record " << (distinto.first - a.begin()) / Bytes_Registro + 1 << " differs";
 }
 
-TEST_F(Menu_Archivo, TheRunnerLoadsAndSavesGames) {
+// The runner's --load starts a game in the file's mode, takes the file in and seeds
+// the generator again: what follows is what the game does after "Carga Datos" on the
+// same seed.
+TEST_F(Menu_Archivo, TheRunnerRunsOnALoadedGameAsTheGameDoes) {
     const std::string ruta = (carpeta / "partida.DAT").string();
     std::ostringstream out, err;
     ASSERT_EQ(
-        Ejecuta_Sim({"--mode", "1", "--seed", "4", "--seconds", "60", "--quiet", "--save", ruta},
+        Ejecuta_Sim({"--mode", "1", "--seed", "4", "--seconds", "600", "--quiet", "--save", ruta},
                     out, err),
         0)
         << err.str();
-    ASSERT_EQ(Ejecuta_Sim({"--load", ruta, "--seed", "4", "--seconds", "60", "--quiet",
+    std::ostringstream cargada;
+    ASSERT_EQ(Ejecuta_Sim({"--load", ruta, "--seed", "9", "--seconds", "600", "--quiet",
                            "--state-json", "-"},
-                          out, err),
+                          cargada, err),
               0)
         << err.str();
-    EXPECT_NE(out.str().find(R"("reloj":{"horas":0,"minutos":2,"segundos":0})"), std::string::npos);
 
-    std::ostringstream out2, err2;
-    EXPECT_EQ(Ejecuta_Sim({"--load", (carpeta / "nada.DAT").string(), "--quiet"}, out2, err2), 1);
-    EXPECT_NE(err2.str().find("nada.DAT: there is no such file"), std::string::npos) << err2.str();
-    EXPECT_EQ(Ejecuta_Sim({"--save", (carpeta / "no" / "existe" / "x.DAT").string(), "--quiet"},
-                          out2, err2),
-              1);
+    Juego otra(1, 9); // the file's mode, the seed given after the load
+    otra.plataforma.Carpeta = carpeta.string();
+    ASSERT_EQ(Carga_Partida(otra.p, otra.plataforma, ruta), std::nullopt);
+    otra.p.Azar.Siembra(9);
+    otra.Segundos(600);
+    EXPECT_EQ(cargada.str(), Estado_Json(otra.p));
+    EXPECT_NE(cargada.str().find(R"("reloj":{"horas":0,"minutos":20,"segundos":0})"),
+              std::string::npos);
+}
+
+TEST_F(Menu_Archivo, TheRunnerStopsOnAFileItCannotUse) {
+    std::ofstream(carpeta / "corto.DAT") << "short";
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::string archivo, motivo;
+    };
+    const Caso casos[] = {
+        {{"--load", (carpeta / "nada.DAT").string()}, "nada.DAT", "there is no such file"},
+        {{"--load", (carpeta / "corto.DAT").string()}, "corto.DAT", "holds 5 bytes"},
+        {{"--save", (carpeta / "no" / "existe" / "x.DAT").string()}, "x.DAT", "cannot be written"},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::string> argumentos = c.argumentos;
+        argumentos.push_back("--quiet");
+        std::ostringstream out, err;
+        EXPECT_EQ(Ejecuta_Sim(argumentos, out, err), 1) << c.archivo;
+        const std::string linea = err.str();
+        EXPECT_EQ(std::count(linea.begin(), linea.end(), '\n'), 1) << linea;
+        EXPECT_NE(linea.find(c.archivo + ": "), std::string::npos) << linea;
+        EXPECT_NE(linea.find(c.motivo), std::string::npos) << linea;
+    }
 }
 
 } // namespace

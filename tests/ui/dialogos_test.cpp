@@ -49,10 +49,10 @@ TEST(Acerca, CaptionTamanoYTextos) {
     auto* consejo = acerca.findChild<QLabel*>(QStringLiteral("L_Consejo"));
     ASSERT_NE(consejo, nullptr);
     EXPECT_TRUE(consejo->text().contains(QStringLiteral("\"?\"")));
-    // Saving is not built: the box says where games will be saved.
+    // Where "Guarda Datos" writes the game.
     auto* partida = acerca.findChild<QLabel*>(QStringLiteral("L_Partida"));
     ASSERT_NE(partida, nullptr);
-    EXPECT_TRUE(partida->text().startsWith(QStringLiteral("Las partidas se guardarán en:")));
+    EXPECT_TRUE(partida->text().startsWith(QStringLiteral("Las partidas se guardan en:")));
     EXPECT_TRUE(partida->text().endsWith(QStringLiteral("Brasalia40.DAT")));
     // Light red, and wholly inside the box.
     const QColor rojo = consejo->palette().color(QPalette::WindowText);

@@ -18,6 +18,9 @@ public:
 
     // Redraws every live element from the store; called on every tick while shown.
     virtual void Refresca() = 0;
+    // Another game is on view (a new start, a loaded game): view state such as a list's
+    // selection starts again.
+    virtual void Nueva_Partida() {}
 
 protected:
     const Planta& planta_;

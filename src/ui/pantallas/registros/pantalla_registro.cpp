@@ -48,6 +48,12 @@ void Pantalla_Registro::Refresca() {
     }
 }
 
+void Pantalla_Registro::Nueva_Partida() {
+    Refresca();
+    lista_->scrollToTop();
+    lista_->setCurrentIndex(modelo_.index(0, 0));
+}
+
 void Pantalla_Registro::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
     pintor.fillRect(rect(), Qt::black);

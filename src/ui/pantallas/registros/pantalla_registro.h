@@ -20,6 +20,8 @@ public:
                       Lineas_De lineas, QWidget* padre = nullptr);
 
     void Refresca() override;
+    // The newest line on view and selected.
+    void Nueva_Partida() override;
 
     QListView& Lista() { return *lista_; }
     const Modelo_Registro& Modelo() const { return modelo_; }
