@@ -20,10 +20,12 @@ struct Resultado {
     std::string errores;
 };
 
+// The seed gives a demand change the three burners of the script can follow (the
+// draws of every area at the start decide it).
 Resultado Escenario(const std::string& guion, const std::string& segundos) {
     std::ostringstream out, err;
     const int estado =
-        Ejecuta_Sim({"--mode", "1", "--seed", "11", "--seconds", segundos, "--script",
+        Ejecuta_Sim({"--mode", "1", "--seed", "13", "--seconds", segundos, "--script",
                      std::string(BRASALIA_TESTS_DIR) + "/sim/escenarios/" + guion, "--quiet",
                      "--state-json", "-"},
                     out, err);

@@ -84,11 +84,17 @@ TEST(Ayudas, ElTextoMideAlMenosOnceAltoYLlenaLaImagen) {
 
 // A picture of an area not in the game says nothing about its controls.
 TEST(Ayudas, SinMandosEnElJuegoNoHablaDeEllos) {
-    for (int n : {14, 27, 31}) { // desulphurisation, soot blowing, demineraliser
+    for (int n : {27, 31}) { // soot blowing, demineraliser
         const auto textos = ui::Textos_Ayuda(n);
         ASSERT_EQ(textos.size(), 1u) << n;
         EXPECT_EQ(textos[0].Texto,
                   QStringLiteral("Los mandos de esta zona aún no están en el juego."));
+    }
+    // The desulphurisation's pictures speak of their controls now that they exist.
+    for (int n : {14, 15, 16}) {
+        for (const ui::Texto_Ayuda& t : ui::Textos_Ayuda(n)) {
+            EXPECT_FALSE(t.Texto.contains(QStringLiteral("aún no"))) << n;
+        }
     }
     // The top panel's picture speaks of the load buttons now that they exist.
     bool carga = false;

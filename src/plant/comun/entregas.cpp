@@ -34,6 +34,9 @@ void Inicia_Entrega(const Camion_Entrega& c, const Perfil_Entrega& perfil, int32
     c.Marcha = 1;
     c.Espera = espera;
     c.Llegado = Falso;
+    // A new delivery is neither unloading nor served yet, whatever the last one left.
+    c.Descargando = Falso;
+    c.Servido = Falso;
 }
 
 void Cancela_Entrega(const Camion_Entrega& c, const Perfil_Entrega& perfil) {
@@ -47,78 +50,123 @@ void Cancela_Entrega(const Camion_Entrega& c, const Perfil_Entrega& perfil) {
     c.Plazo = 0;
     c.Servido = Falso;
     c.Boton_Visible = Falso;
+    if (c.Vaciando != nullptr) {
+        *c.Vaciando = Falso;
+    }
+}
+
+namespace {
+
+// Whether the truck tips this tick: always into a tank; into a hopper only once it has
+// found the hopper empty.
+bool Vuelca(const Camion_Entrega& c, const Perfil_Entrega& perfil, const Destino_Entrega& d) {
+    if (!perfil.Tolva || c.Vaciando == nullptr) {
+        return !perfil.Tolva;
+    }
+    if (d.Tanque == 0) {
+        *c.Vaciando = Verdadero;
+    }
+    return *c.Vaciando != 0;
+}
+
+void Descarga(Planta& p, const Camion_Entrega& c, const Perfil_Entrega& perfil,
+              const Destino_Entrega& destino) {
+    if (Vuelca(c, perfil, destino)) {
+        c.Carga = CSng(static_cast<double>(c.Carga) - perfil.Vaciado);
+        destino.Tanque = CSng(static_cast<double>(destino.Tanque) + perfil.Llenado);
+        if (perfil.Tolva) {
+            if (destino.Tanque > 100) {
+                // The hopper takes the rest; the truck counts as empty.
+                destino.Tanque = 100;
+                c.Carga = 0;
+            }
+        } else if (destino.Tanque >= 100) {
+            // What does not fit stays on the truck, which is paid in full.
+            destino.Tanque = 100;
+            c.Carga = 0;
+            c.Servido = Verdadero;
+            c.Descargando = Falso;
+            p.Aviso_Descarga_Fin = Verdadero;
+        }
+    }
+    if (!(c.Carga > 0)) {
+        c.Carga = 0;
+        c.Marcha = -1;
+        c.Descargando = Falso;
+        c.Llegado = Falso;
+        destino.Gasto += destino.Precio;
+    }
+    c.Plazo = 0;
+}
+
+} // namespace
+
+void Mueve_Entrega(Planta& p, const Camion_Entrega& c, const Perfil_Entrega& perfil,
+                   const Destino_Entrega& destino, int32_t espera_camion, bool suministro) {
+    if (c.Camion == 0) {
+        return;
+    }
+    if (c.Espera != 0) {
+        // Not set off yet; a supply ban holds it.
+        if (suministro) {
+            c.Espera = std::max(c.Espera - 1, int32_t{0});
+        }
+    } else {
+        c.Posicion = Satura16(int64_t{c.Posicion} + int64_t{perfil.Sentido} * c.Marcha);
+        if (Ha_Llegado(c, perfil)) {
+            if (c.Llegado == 0) {
+                c.Plazo = Plazo_Descarga(espera_camion);
+            }
+            c.Marcha = 0;
+            c.Llegado = Verdadero;
+        }
+    }
+    if (c.Descargando != 0) {
+        Descarga(p, c, perfil, destino);
+    }
+    if (Ha_Salido(c, perfil)) {
+        c.Posicion = perfil.Fuera;
+        if (c.Servido != 0) {
+            c.Servido = Falso;
+            c.Camion = Falso;
+            c.Boton_Visible = Falso;
+            c.Marcha = 0;
+            Recibe_Llamada(p, perfil.Mensaje_Fin);
+        } else {
+            // The tank is not full yet: the next truck comes straight in.
+            c.Camion = Verdadero;
+            c.Carga = 100;
+            c.Marcha = 1;
+        }
+    }
+}
+
+void Plazo_Entrega(Planta& p, const Camion_Entrega& c, const Perfil_Entrega& perfil,
+                   const Destino_Entrega& destino) {
+    const bool espera = c.Llegado != 0 && c.Descargando == 0;
+    // A hopper must be empty before the truck may be told to tip.
+    c.Boton_Visible = Booleano(espera && (!perfil.Tolva || destino.Tanque == 0));
+    if (!espera) {
+        return;
+    }
+    c.Plazo -= 1;
+    if (c.Plazo < 1) {
+        // Not unloaded in time: the truck leaves unpaid.
+        c.Plazo = 0;
+        c.Boton_Visible = Falso;
+        c.Carga = 0;
+        c.Marcha = -1;
+        c.Descargando = Falso;
+        c.Llegado = Falso;
+        c.Servido = Verdadero;
+        p.Aviso_Descarga_Fin = Verdadero;
+    }
 }
 
 void Ciclo_Entrega(Planta& p, const Camion_Entrega& c, const Perfil_Entrega& perfil,
                    const Destino_Entrega& destino, int32_t espera_camion, bool suministro) {
-    if (c.Camion != 0) {
-        if (c.Espera != 0) {
-            // Not set off yet; a supply ban holds it.
-            if (suministro) {
-                c.Espera = std::max(c.Espera - 1, int32_t{0});
-            }
-        } else {
-            c.Posicion = Satura16(int64_t{c.Posicion} + int64_t{perfil.Sentido} * c.Marcha);
-            if (Ha_Llegado(c, perfil)) {
-                if (c.Llegado == 0) {
-                    c.Plazo = Plazo_Descarga(espera_camion);
-                }
-                c.Marcha = 0;
-                c.Llegado = Verdadero;
-            }
-        }
-        if (c.Descargando != 0) {
-            c.Carga = CSng(static_cast<double>(c.Carga) - perfil.Vaciado);
-            destino.Tanque = CSng(static_cast<double>(destino.Tanque) + perfil.Llenado);
-            if (destino.Tanque >= 100) {
-                // What does not fit stays on the truck, which is paid in full.
-                destino.Tanque = 100;
-                c.Carga = 0;
-                c.Servido = Verdadero;
-                c.Descargando = Falso;
-                p.Aviso_Descarga_Fin = Verdadero;
-            }
-            if (!(c.Carga > 0)) {
-                c.Carga = 0;
-                c.Marcha = -1;
-                c.Descargando = Falso;
-                c.Llegado = Falso;
-                destino.Gasto += destino.Precio;
-            }
-            c.Plazo = 0;
-        }
-        if (Ha_Salido(c, perfil)) {
-            c.Posicion = perfil.Fuera;
-            if (c.Servido != 0) {
-                c.Servido = Falso;
-                c.Camion = Falso;
-                c.Boton_Visible = Falso;
-                c.Marcha = 0;
-                Recibe_Llamada(p, perfil.Mensaje_Fin);
-            } else {
-                // The tank is not full yet: the next truck comes straight in.
-                c.Camion = Verdadero;
-                c.Carga = 100;
-                c.Marcha = 1;
-            }
-        }
-    }
-
-    c.Boton_Visible = Booleano(c.Llegado != 0 && c.Descargando == 0);
-    if (c.Boton_Visible != 0) {
-        c.Plazo -= 1;
-        if (c.Plazo < 1) {
-            // Not unloaded in time: the truck leaves unpaid.
-            c.Plazo = 0;
-            c.Boton_Visible = Falso;
-            c.Carga = 0;
-            c.Marcha = -1;
-            c.Descargando = Falso;
-            c.Llegado = Falso;
-            c.Servido = Verdadero;
-            p.Aviso_Descarga_Fin = Verdadero;
-        }
-    }
+    Mueve_Entrega(p, c, perfil, destino, espera_camion, suministro);
+    Plazo_Entrega(p, c, perfil, destino);
 }
 
 bool Descarga_Entrega(const Camion_Entrega& c) {
@@ -127,6 +175,9 @@ bool Descarga_Entrega(const Camion_Entrega& c) {
     }
     c.Descargando = Verdadero;
     c.Boton_Visible = Falso;
+    if (c.Vaciando != nullptr) {
+        *c.Vaciando = Falso; // it tips once it finds the hopper empty
+    }
     return true;
 }
 

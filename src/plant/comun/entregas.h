@@ -3,8 +3,11 @@
 // the truck waits before setting off, drives in, waits for the operator's unload
 // order, unloads into its tank, books its price and drives off. A truck left waiting
 // too long leaves unpaid; a truck emptied into a tank that is not full yet is
-// followed by another one until the tank is full. The coal yard's convoys and trains,
-// which tip onto a conveyor, are in entregas_granel.h.
+// followed by another one until the tank is full. A truck that tips into an unloading
+// hopper (limestone) waits for the hopper to be empty, and a hopper that overflows
+// takes the rest of the load without ending the delivery: what lies beyond the hopper
+// ends it. The coal yard's convoys and trains, which tip onto a conveyor, are in
+// entregas_granel.h.
 //
 // The collection trucks (gypsum, slag, ash) run the other way round: an empty truck
 // drives to its silo, waits for the operator's load order, loads, is paid when full
@@ -20,16 +23,17 @@ struct Planta;
 
 // One truck's state: references to the owning area's own fields.
 struct Camion_Entrega {
-    int16_t& Descargando;   // unloading ordered
-    int16_t& Camion;        // delivery under way
-    int16_t& Llegado;       // at the unloading point
-    int16_t& Posicion;      // left edge of its picture
-    float& Carga;           // load left, %
-    int16_t& Marcha;        // movement per tick: 1 in, 0 stopped, -1 out
-    int32_t& Espera;        // ticks before it sets off
-    int32_t& Plazo;         // ticks it waits for the unload order
-    int16_t& Servido;       // delivery complete (or abandoned)
-    int16_t& Boton_Visible; // the unload button is shown
+    int16_t& Descargando;        // unloading ordered
+    int16_t& Camion;             // delivery under way
+    int16_t& Llegado;            // at the unloading point
+    int16_t& Posicion;           // left edge of its picture
+    float& Carga;                // load left, %
+    int16_t& Marcha;             // movement per tick: 1 in, 0 stopped, -1 out
+    int32_t& Espera;             // ticks before it sets off
+    int32_t& Plazo;              // ticks it waits for the unload order
+    int16_t& Servido;            // delivery complete (or abandoned)
+    int16_t& Boton_Visible;      // the unload button is shown
+    int16_t* Vaciando = nullptr; // tipping into its hopper (hopper trucks only)
 };
 
 // Where a truck drives and what it brings.
@@ -40,6 +44,7 @@ struct Perfil_Entrega {
     double Llenado;       // tank gain per tick of unloading
     int16_t Mensaje_Fin;  // queued when the delivery ends
     double Vaciado = 0.4; // load lost per tick of unloading
+    bool Tolva = false;   // tips into an unloading hopper rather than a tank
 };
 
 // What the truck unloads into and is paid from.
@@ -55,10 +60,18 @@ void Inicia_Entrega(const Camion_Entrega& c, const Perfil_Entrega& perfil, int32
 // A new game: no delivery under way, truck off screen, button hidden.
 void Cancela_Entrega(const Camion_Entrega& c, const Perfil_Entrega& perfil);
 
-// One tick of the truck. `espera_camion` is the plant's truck wait (the unload order
-// is awaited half of it); `suministro` false holds a truck that has not set off.
+// One tick of the truck: Mueve_Entrega, then Plazo_Entrega. `espera_camion` is the
+// plant's truck wait (the unload order is awaited half of it); `suministro` false
+// holds a truck that has not set off.
 void Ciclo_Entrega(Planta& p, const Camion_Entrega& c, const Perfil_Entrega& perfil,
                    const Destino_Entrega& destino, int32_t espera_camion, bool suministro);
+// Its two halves, for an area that acts between them (a hopper emptying into its
+// silo): the truck's wait, drive and unloading; then the unload button and the wait
+// for it.
+void Mueve_Entrega(Planta& p, const Camion_Entrega& c, const Perfil_Entrega& perfil,
+                   const Destino_Entrega& destino, int32_t espera_camion, bool suministro);
+void Plazo_Entrega(Planta& p, const Camion_Entrega& c, const Perfil_Entrega& perfil,
+                   const Destino_Entrega& destino);
 
 // The unload button: starts unloading and hides the button. False when it is not shown.
 bool Descarga_Entrega(const Camion_Entrega& c);

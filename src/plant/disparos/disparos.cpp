@@ -185,8 +185,12 @@ bool Dispara_Turbina_Por(Planta& p, int16_t mensaje) {
 }
 
 void Vigila_Disparo_SO2(Planta& p) {
-    if (p.Tolerancia_SO2 == 0 && !Alarma_Activa(p, alarma::Disparo_Caldera)) {
+    if (p.Tolerancia_SO2 == 0 && p.Variables[var::Presion_Calderin].Valor > 0 &&
+        !Alarma_Activa(p, alarma::Disparo_Caldera)) {
         Dispara_Caldera_Por(p, Mensaje_Disparo_SO2);
+        // SO2 takes minutes to fall back while the trip's alarm may clear sooner: a new
+        // full tolerance must run out before the next trip, or each tick would trip.
+        p.Tolerancia_SO2 = p.Tolerancia_Base;
     }
 }
 

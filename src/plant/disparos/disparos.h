@@ -57,10 +57,10 @@ void Dispara_Caldera_Por(Planta& p, int16_t mensaje);
 // Nothing happens while uncoupled; true when it tripped.
 bool Dispara_Turbina_Por(Planta& p, int16_t mensaje);
 
-// The causes of the areas still to be built, for their steps to call where their
-// Parts say. SO2 above its limit for the whole tolerance (Tolerancia_SO2 run out),
-// unless already tripped.
+// SO2 above its limit for the whole tolerance (Tolerancia_SO2 run out) trips a boiler
+// under pressure that is not tripped already; the tolerance then starts again in full.
 void Vigila_Disparo_SO2(Planta& p);
+// The causes of other areas, for their steps to call.
 // The opacity has cut the maximum power below 50 MW while coupled.
 void Vigila_Disparo_Opacidad(Planta& p);
 // The hearth above 95 % while coupled.

@@ -397,6 +397,51 @@ void Mimico::Intercambiador(const QRect& r) {
     p_.drawPolyline(serpentin);
 }
 
+void Mimico::Absorbedor(const QRect& interior, std::initializer_list<int> duchas) {
+    p_.setPen(QPen(colores::Chapa_Clara, 2));
+    p_.setBrush(colores::Negro);
+    p_.drawRect(interior.adjusted(-2, -2, 1, 1));
+    p_.setPen(QPen(colores::Tuberia, 2));
+    for (const int y : duchas) {
+        p_.drawLine(interior.left() + 4, y, interior.right() - 4, y);
+        for (int x = interior.left() + 8; x < interior.right() - 4; x += 10) {
+            p_.drawLine(x, y, x - 3, y + 5);
+            p_.drawLine(x, y, x + 3, y + 5);
+        }
+    }
+    // The mist eliminator: a zigzag across under the roof.
+    p_.setPen(QPen(colores::Chapa_Clara, 1));
+    QPolygon zigzag;
+    for (int x = interior.left() + 2, k = 0; x <= interior.right() - 2; x += 4, ++k) {
+        zigzag << QPoint(x, interior.top() + (k % 2 == 0 ? 6 : 10));
+    }
+    p_.drawPolyline(zigzag);
+}
+
+void Mimico::Elevador(const QRect& r, int angulo) {
+    const int radio = r.width() / 2;
+    const QPoint cabeza(r.center().x(), r.top() + radio);
+    const QPoint bota(r.center().x(), r.bottom() - radio);
+    p_.setPen(QPen(colores::Blanco, 1));
+    p_.setBrush(Qt::NoBrush);
+    p_.drawLine(r.left(), cabeza.y(), r.left(), bota.y());
+    p_.drawLine(r.right(), cabeza.y(), r.right(), bota.y());
+    for (const QPoint c : {cabeza, bota}) {
+        p_.drawEllipse(c, radio, radio);
+        for (int k = 0; k < 2; ++k) {
+            const float a = static_cast<float>(angulo + 90 * k);
+            const QPoint d(CInt(radio * Seno_Grados(a)), CInt(radio * Coseno_Grados(a)));
+            p_.drawLine(c - d, c + d);
+        }
+    }
+    // The buckets ride up the left side as the wheel turns.
+    const int paso = 12;
+    const int fase = ((angulo * radio / 57) % paso + paso) % paso;
+    for (int y = bota.y() - fase; y > cabeza.y(); y -= paso) {
+        p_.drawLine(r.left() - 3, y, r.left(), y);
+    }
+}
+
 void Mimico::Calentador(const QRect& interior) {
     const QRect casco = interior.adjusted(-3, -6, 3, 6);
     p_.setPen(QPen(colores::Chapa_Clara, 2));

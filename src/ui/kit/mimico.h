@@ -144,6 +144,12 @@ public:
     void Campo_Electrofiltro(const QRect& r, const QColor& estado);
     // A gas-gas heat exchanger: casing with its heating coil.
     void Intercambiador(const QRect& r);
+    // A spray absorber tower around its interior: the shell, a spray header at each
+    // of the given heights and the mist eliminator under the roof.
+    void Absorbedor(const QRect& interior, std::initializer_list<int> duchas);
+    // A bucket elevator in the box: the white belt between a head and a boot wheel,
+    // their spokes turned by `angulo`.
+    void Elevador(const QRect& r, int angulo);
 
     // The coal yard (mimico_parque.cpp).
     // A transfer tower between conveyors.

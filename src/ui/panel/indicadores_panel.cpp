@@ -33,10 +33,16 @@ std::optional<float> Botellas(const Planta& p) {
 std::optional<float> Cenizas(const Planta& p) {
     return p.Nivel_Silo_Cenizas;
 }
+std::optional<float> Caliza(const Planta& p) {
+    return p.Silo_Caliza;
+}
+std::optional<float> Yeso(const Planta& p) {
+    return p.Silo_Yeso;
+}
 
 } // namespace
 
-// The laboratory, desulphurisation and slag areas fill in their levels as they are
+// The laboratory and slag areas fill in their levels as they are
 // built.
 const Barra Barras[14] = {
     {"Tanque_Fuel", 0, 765, 794, 0xFF0000FF, Fuel},
@@ -48,8 +54,8 @@ const Barra Barras[14] = {
     {"Nivel_Pila", 1, 789, 794, 0xFFFF0000, Pila},
     {"Botellas_H2", 1, 806, 835, 0xFFA3A3AF, Botellas},
     {"Tanque_Agua_Bruta", 2, 765, 794, 0xFF0000FF},
-    {"Silo_Caliza", 2, 806, 835, 0xFF88BCB4},
-    {"Silo_Yeso", 3, 765, 778, 0xFFFFFFFF},
+    {"Silo_Caliza", 2, 806, 835, 0xFF88BCB4, Caliza},
+    {"Silo_Yeso", 3, 765, 778, 0xFFFFFFFF, Yeso},
     {"Nivel_Silo_Cenizas", 3, 784, 797, 0xFFC0C575, Cenizas},
     {"Silos_Escoria_0", 3, 803, 816, 0xFFA26969},
     {"Silos_Escoria_1", 3, 822, 835, 0xFFA26969},

@@ -5,6 +5,7 @@
 #include "juego/mini_pantallas.h"
 #include "plant/carbones/carbones.h"
 #include "plant/ceniza/ceniza.h"
+#include "plant/desulfuradora/desulfuradora.h"
 #include "store/planta.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/mimico.h"
@@ -173,10 +174,30 @@ void Placa(QPainter& pintor, const QRect& placa, const char* nombre) {
                     QString::fromUtf8(nombre));
 }
 
+// The gypsum truck stops under its silo at 424; shifted so that falls at x 4.
+constexpr int Desplaza_Camion_Yeso = -420;
+// The limestone truck tips at 6 into the hopper; shifted so the hopper is at x 80.
+constexpr int Desplaza_Camion_Caliza = 10;
+const QColor Color_Caliza(136, 188, 180);
+
 // View 5: the gypsum discharge on the left, the ash silo and its truck on the right.
 void Dibuja_Yeso_Ceniza(Mimico& m, const Planta& p) {
-    Placa(m.Pintor(), QRect(1, 1, 64, Alto - 4), "YESO");
     Carretera(m.Pintor());
+    const QRect silo_yeso(8, 6, 16, 18);
+    m.Silo(silo_yeso);
+    m.Nivel(silo_yeso, p.Silo_Yeso, colores::Verde);
+    m.Texto(QPoint(30, 0), "YESO", colores::Blanco);
+    m.Texto(QPoint(30, 12), Formato(p.Silo_Yeso, "0.0"), colores::Blanco);
+    if (p.Camion_Yeso != 0 || p.Posicion_Camion_Yeso < Fuera_Camion_Yeso) {
+        // Only the part left of the ash silo's road belongs to the gypsum.
+        m.Pintor().save();
+        m.Pintor().setClipRect(QRect(0, 0, 68, Alto));
+        m.Camion(QPoint(p.Posicion_Camion_Yeso + Desplaza_Camion_Yeso, Y_Camion),
+                 QColor(225, 225, 215), false);
+        m.Pintor().restore();
+    }
+    Esperas(m, p, QPoint(30, 24), p.Camion_Yeso != 0, p.Espera_Camion_Yeso, p.Espera_Carga_Yeso);
+    m.Pintor().fillRect(68, 0, 1, Alto - 2, colores::Chapa);
     const QRect silo(100, 3, 22, 20);
     m.Silo(silo);
     m.Nivel(silo, p.Nivel_Silo_Cenizas, colores::Verde);
@@ -188,6 +209,26 @@ void Dibuja_Yeso_Ceniza(Mimico& m, const Planta& p) {
     }
     Esperas(m, p, QPoint(70, 24), p.Camion_Ceniza != 0, p.Espera_Camion_Ceniza,
             p.Espera_Carga_Ceniza);
+}
+
+// View 6: the limestone truck at the hopper, the elevator and the silo.
+void Dibuja_Caliza(Mimico& m, const Planta& p) {
+    Carretera(m.Pintor());
+    m.Texto(QPoint(2, 0), "CALIZA", colores::Blanco);
+    const QRect tolva(82, 42, 20, 16);
+    m.Tolva(tolva);
+    m.Nivel(QRect(85, 44, 14, 8), p.Tolva_Caliza, Color_Caliza);
+    m.Elevador(QRect(104, 8, 8, 52), p.Elevadores_Caliza[0].Estado);
+    const QRect silo(116, 12, 18, 30);
+    m.Silo(silo);
+    m.Nivel(silo, p.Silo_Caliza, colores::Verde);
+    m.Texto(QPoint(60, 12), Formato(p.Silo_Caliza, "0.0"), colores::Blanco);
+    if (p.Camion_Caliza != 0 || p.Posicion_Camion_Caliza > Fuera_Camion_Caliza) {
+        m.Volquete(QPoint(p.Posicion_Camion_Caliza + Desplaza_Camion_Caliza, Y_Camion - 2),
+                   p.Carga_Camion_Caliza, Color_Caliza);
+    }
+    Esperas(m, p, QPoint(50, 0), p.Camion_Caliza != 0, p.Espera_Camion_Caliza,
+            p.Espera_Descarga_Caliza);
 }
 
 // View 9: the sixteen precipitator hoppers, the current one of each running loop
@@ -274,6 +315,9 @@ void Mini_Pantalla::paintEvent(QPaintEvent*) {
         break;
     case 5:
         Dibuja_Yeso_Ceniza(m, p);
+        break;
+    case 6:
+        Dibuja_Caliza(m, p);
         break;
     case 9:
         Dibuja_Tolvas_Electrofiltro(m, p);

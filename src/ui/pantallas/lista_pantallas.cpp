@@ -6,6 +6,7 @@
 #include "ui/pantallas/alterna/pantalla_alterna.h"
 #include "ui/pantallas/carboneo/pantalla_carboneo.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
+#include "ui/pantallas/desulfuradora/pantalla_desulfuradora.h"
 #include "ui/pantallas/electr/pantalla_electr.h"
 #include "ui/pantallas/gastos/pantalla_gastos.h"
 #include "ui/pantallas/pantalla_pendiente.h"
@@ -34,7 +35,7 @@ constexpr std::array<Fabrica, Numero_Pantallas> Fabricas = {
     Crea<Pantalla_Refrigeracion>, // 3 F_Refr
     Crea<Pantalla_Alterna>,       // 4 F_Alterna
     Crea<Pantalla_Ventil>,        // 5 F_Ventil
-    nullptr,                      // 6 F_Desulfuradora
+    Crea<Pantalla_Desulfuradora>, // 6 F_Desulfuradora
     Crea<Pantalla_Electr>,        // 7 F_Electr
     Crea<Pantalla_Carboneo>,      // 8 F_Carboneo
     nullptr,                      // 9 F_Escorias

@@ -1,0 +1,93 @@
+// The desulphurisation plant driven through a brasalia-sim script, as a player would:
+// at load with recirculation and oxidation running the SO2 stays low while limestone
+// is delivered; with both recirculation pumps stopped it climbs to the alarm and the
+// boiler trips.
+
+#include "sim/simulador.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace brasalia {
+namespace {
+
+struct Resultado {
+    int estado;
+    std::string json;
+    std::string errores;
+};
+
+Resultado Escenario(const std::string& guion, int segundos) {
+    std::ostringstream out, err;
+    const int estado =
+        Ejecuta_Sim({"--mode", "1", "--seed", "21", "--seconds", std::to_string(segundos),
+                     "--script", std::string(BRASALIA_TESTS_DIR) + "/sim/escenarios/" + guion,
+                     "--quiet", "--state-json", "-"},
+                    out, err);
+    return {estado, out.str(), err.str()};
+}
+
+std::vector<int> Lista(const std::string& json, const std::string& clave) {
+    std::vector<int> numeros;
+    const auto inicio = json.find("\"" + clave + "\":[");
+    if (inicio == std::string::npos) {
+        ADD_FAILURE() << "no list " << clave;
+        return numeros;
+    }
+    std::istringstream lista(json.substr(inicio + clave.size() + 4));
+    int n = 0;
+    char separador = ',';
+    while (separador == ',' && lista >> n) {
+        numeros.push_back(n);
+        lista >> separador;
+    }
+    return numeros;
+}
+
+bool Contiene(const std::vector<int>& lista, int n) {
+    return std::find(lista.begin(), lista.end(), n) != lista.end();
+}
+
+double Numero(const std::string& json, const std::string& clave) {
+    const auto i = json.find("\"" + clave + "\":");
+    if (i == std::string::npos) {
+        ADD_FAILURE() << "no value " << clave;
+        return 0;
+    }
+    return std::stod(json.substr(i + clave.size() + 3));
+}
+
+TEST(Escenarios_Desulfuradora, RecirculationHoldsSo2LowAndLosingItTripsTheBoiler) {
+    // At load, limestone tipped and lifted into the silo; SO2 held at about 10.
+    const Resultado bien = Escenario("desulfuradora_so2.txt", 75);
+    ASSERT_EQ(bien.estado, 0) << bien.errores;
+    EXPECT_LT(Numero(bien.json, "SO2_Salida"), 25);
+    EXPECT_GT(Numero(bien.json, "SO2_Salida"), 5);
+    EXPECT_FALSE(Contiene(Lista(bien.json, "alarmas_activas"), 22));
+    EXPECT_GT(Numero(bien.json, "Silo_Caliza"), 52) << "the truck's limestone reached the silo";
+    EXPECT_EQ(Numero(bien.json, "Produciendo_Yeso"), -1);
+
+    // Both recirculation pumps stopped at 80 s: alarm 60, SO2 past 25 within a minute
+    // or so, alarm 22.
+    const Resultado alto = Escenario("desulfuradora_so2.txt", 160);
+    ASSERT_EQ(alto.estado, 0) << alto.errores;
+    const auto activas = Lista(alto.json, "alarmas_activas");
+    EXPECT_TRUE(Contiene(activas, 60)) << "NINGUNA BOMBA DE RECIRCULACION";
+    EXPECT_TRUE(Contiene(activas, 22)) << "ALTO NIVEL DE S02";
+    EXPECT_GT(Numero(alto.json, "SO2_Salida"), 25);
+    EXPECT_FALSE(Contiene(activas, 36));
+    EXPECT_FALSE(Contiene(Lista(alto.json, "cola_llamadas"), 276));
+
+    // 150 s above the limit: message 276 and the boiler trip.
+    const Resultado disparo = Escenario("desulfuradora_so2.txt", 330);
+    ASSERT_EQ(disparo.estado, 0) << disparo.errores;
+    EXPECT_TRUE(Contiene(Lista(disparo.json, "cola_llamadas"), 276));
+    EXPECT_TRUE(Contiene(Lista(disparo.json, "alarmas_activas"), 36)) << "DISPARO DE CALDERA";
+}
+
+} // namespace
+} // namespace brasalia
