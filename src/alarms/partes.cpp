@@ -12,13 +12,13 @@ namespace brasalia {
 
 double Coste_Reparacion(float precio_averia, int32_t duracion) {
     if (duracion == 0) {
-        return precio_averia * 30.0;
+        return static_cast<double>(precio_averia) * 30.0;
     }
     if (duracion < 600) {
         return precio_averia;
     }
     // 600 ticks are one simulated minute.
-    return static_cast<double>(duracion) / 600.0 * precio_averia;
+    return static_cast<double>(duracion) / 600.0 * static_cast<double>(precio_averia);
 }
 
 void Anota_Parte(Planta& p, std::string_view texto, bool terminado, int32_t duracion) {

@@ -55,7 +55,7 @@ int32_t Satura32(int64_t x) {
 }
 
 float Radianes(float grados) {
-    return CSng(grados * 3.1415926 / 180.0);
+    return CSng(static_cast<double>(grados) * 3.1415926 / 180.0);
 }
 float Seno_Grados(float grados) {
     return CSng(std::sin(static_cast<double>(Radianes(grados))));

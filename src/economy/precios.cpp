@@ -206,8 +206,10 @@ void Vende_Energia(Planta& p) {
         return;
     }
     p.Precio_Venta_Actual = Precio_Venta_Efectivo(p);
-    const double potencia = std::isfinite(p.Potencia_Generada) ? p.Potencia_Generada : 0.0;
-    const double reactiva = std::isfinite(p.Reactiva_Generada) ? p.Reactiva_Generada : 0.0;
+    const double potencia =
+        std::isfinite(p.Potencia_Generada) ? static_cast<double>(p.Potencia_Generada) : 0.0;
+    const double reactiva =
+        std::isfinite(p.Reactiva_Generada) ? static_cast<double>(p.Reactiva_Generada) : 0.0;
     p.Venta_Energia += potencia / 3600.0 * p.Precio_Venta_Actual;
     Avanza_Contador(p.Contador_MWh, potencia / 3600.0);
     Avanza_Contador(p.Contador_MVArh, reactiva / 3600.0);

@@ -57,8 +57,8 @@ void Mover_Humo(Planta& p) {
     p.Humo_X[0] = 10;
     p.Humo_Y[0] = 68;
     for (size_t i = 1; i < Puntos_Humo; ++i) {
-        const auto derecha = static_cast<int16_t>(12 + Int(p.Rnd() * 12.0));
-        const auto arriba = static_cast<int16_t>(9 + Int(p.Rnd() * 9.0));
+        const auto derecha = static_cast<int16_t>(12 + Int(static_cast<double>(p.Rnd()) * 12.0));
+        const auto arriba = static_cast<int16_t>(9 + Int(static_cast<double>(p.Rnd()) * 9.0));
         p.Humo_X[i] = static_cast<int16_t>(p.Humo_X[i - 1] + derecha);
         p.Humo_Y[i] = static_cast<int16_t>(p.Humo_Y[i - 1] - arriba);
     }
@@ -68,7 +68,8 @@ void Mover_Humo(Planta& p) {
 int16_t Gris_Humo(float presion, float polvo_residual) {
     const int e = std::min<int>(CInt(static_cast<double>(presion) - 11.11), 72);
     const double base = Int(32.0 * e / 72.0) + 37.0;
-    const int gris = std::min<int>(CInt(polvo_residual * 84.0 / 3.0 + base), 153);
+    const int gris =
+        std::min<int>(CInt(static_cast<double>(polvo_residual) * 84.0 / 3.0 + base), 153);
     return static_cast<int16_t>(std::max(gris, 0));
 }
 

@@ -226,7 +226,7 @@ TEST(Mantenimiento, LineAndCostByDuration) {
     for (const auto& c : casos) {
         EXPECT_DOUBLE_EQ(Coste_Reparacion(0.5f, c.duracion), c.coste) << c.duracion;
     }
-    EXPECT_DOUBLE_EQ(Coste_Reparacion(0.4f, 0), 0.4f * 30.0);
+    EXPECT_DOUBLE_EQ(Coste_Reparacion(0.4f, 0), static_cast<double>(0.4f) * 30.0);
 
     const double total = j.p.Gasto_Averias;
     Anota_Parte(j.p, "REPARADO VENTILADOR FORZADO 1", true, 0);

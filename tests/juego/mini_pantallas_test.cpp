@@ -154,8 +154,9 @@ TEST(Mini_Pantallas, ElHumoSubeALaDerechaHastaElBordeCadaDosLlamadas) {
     azar.Siembra(77);
     int16_t xe = 10, ye = 68;
     for (size_t i = 1; i < 5; ++i) {
-        xe = static_cast<int16_t>(xe + 12 + static_cast<int>(azar.Rnd() * 12.0));
-        ye = static_cast<int16_t>(ye - 9 - static_cast<int>(azar.Rnd() * 9.0));
+        xe = static_cast<int16_t>(xe + 12 +
+                                  static_cast<int>(static_cast<double>(azar.Rnd()) * 12.0));
+        ye = static_cast<int16_t>(ye - 9 - static_cast<int>(static_cast<double>(azar.Rnd()) * 9.0));
         EXPECT_EQ(p.Humo_X[i], xe);
         if (i < 4) {
             EXPECT_EQ(p.Humo_Y[i], ye);

@@ -85,30 +85,33 @@ int Quema(Planta& p, int n) {
         presion = r * 0.055 / 100;
         calor = r * 0.01 / 100 / pps;
         p.Cuenta_Gasoil[0] += 1;
-        p.Tanque_Gasoil = std::max(0.0f, CSng(p.Tanque_Gasoil - 1.0 / (pps * 108)));
+        p.Tanque_Gasoil =
+            std::max(0.0f, CSng(static_cast<double>(p.Tanque_Gasoil) - 1.0 / (pps * 108)));
         break;
     case Comb_Fuel:
         presion = r * 0.55 / 100;
         calor = r * 0.1 / 100 / pps;
         p.Cuenta_Fuel[0] += 1;
-        p.Tanque_Fuel = std::max(0.0f, CSng(p.Tanque_Fuel - 1.0 / (pps * 1080)));
+        p.Tanque_Fuel =
+            std::max(0.0f, CSng(static_cast<double>(p.Tanque_Fuel) - 1.0 / (pps * 1080)));
         break;
     case Comb_Carga: {
         const double k = std::clamp(static_cast<double>(p.Presion_Fuel) - 10, -2.0, 2.0);
         presion = r * 5.05 / 100 + 0.5 * k;
         calor = r / 100 / pps;
         p.Cuenta_Carga[0] += 1;
-        p.Tanque_Fuel = std::max(0.0f, CSng(p.Tanque_Fuel - 1.0 / (pps * 108)));
+        p.Tanque_Fuel =
+            std::max(0.0f, CSng(static_cast<double>(p.Tanque_Fuel) - 1.0 / (pps * 108)));
         break;
     }
     default: // coal: the mill level falls instead of a tank
-        presion = (m.Aire_Primario + 5.55) * r / 100;
+        presion = (static_cast<double>(m.Aire_Primario) + 5.55) * r / 100;
         calor = r / 100 / pps;
         p.Cuenta_Carbon[0] += 1;
         break;
     }
-    p.Presion_Objetivo = CSng(p.Presion_Objetivo + presion);
-    Temperatura(p) = CSng(Temperatura(p) + calor);
+    p.Presion_Objetivo = CSng(static_cast<double>(p.Presion_Objetivo) + presion);
+    Temperatura(p) = CSng(static_cast<double>(Temperatura(p)) + calor);
     return fuel == Comb_Gasoil ? 0 : m.Posicion;
 }
 
@@ -164,15 +167,19 @@ void Simula_Fuego(Planta& p) {
         }
     }
     // Each unit of lateral imbalance costs half a percent of the firing.
-    p.Presion_Objetivo =
-        CSng(p.Presion_Objetivo - std::abs(posiciones) / 2.0 * p.Presion_Objetivo / 100);
+    const double objetivo = p.Presion_Objetivo;
+    p.Presion_Objetivo = CSng(objetivo - std::abs(posiciones) / 2.0 * objetivo / 100);
     if (p.Acoplado != 0) {
         // Hot feedwater and secondary air give their share back.
+        const double objetivo_acoplado = p.Presion_Objetivo;
+        const double entrada_economizador = p.Variables[43].Valor;
+        const double aire_secundario = p.Temp_Aire_Secundario;
         p.Presion_Objetivo =
-            CSng(p.Presion_Objetivo + p.Variables[43].Valor / 37.0 + p.Temp_Aire_Secundario / 70.0);
+            CSng(objetivo_acoplado + entrada_economizador / 37.0 + aire_secundario / 70.0);
     }
     p.Caudal_Vapor = Presion(p) == 0 ? 0.0f : p.Presion_Objetivo;
-    if (p.Acoplado != 0 && p.Presion_Objetivo > CSng(p.Caudal_Alimentacion + 2.0)) {
+    if (p.Acoplado != 0 &&
+        p.Presion_Objetivo > CSng(static_cast<double>(p.Caudal_Alimentacion) + 2.0)) {
         p.Presion_Objetivo = p.Caudal_Alimentacion;
     }
     Desviacion_Tiro(p);
@@ -196,9 +203,9 @@ void Espera_De_Suministro(Planta& p) {
 
 void Enfriamiento_Natural(Planta& p) {
     const double pps = p.Pasos_Por_Segundo;
-    Temperatura(p) = CSng(Temperatura(p) - 0.005 / pps);
+    Temperatura(p) = CSng(static_cast<double>(Temperatura(p)) - 0.005 / pps);
     if (Alarma_Activa(p, Alarma_Disparo_Caldera)) {
-        Temperatura(p) = CSng(Temperatura(p) - 0.3 / pps);
+        Temperatura(p) = CSng(static_cast<double>(Temperatura(p)) - 0.3 / pps);
     }
 }
 

@@ -39,7 +39,7 @@ bool Hay_Encendido(const Planta& p, uint8_t combustible) {
 }
 
 void Gasta(float& tanque, double cantidad) {
-    tanque = std::max(0.0f, CSng(tanque - cantidad));
+    tanque = std::max(0.0f, CSng(static_cast<double>(tanque) - cantidad));
 }
 
 void Gasta_Piloto(Planta& p) {
@@ -211,7 +211,7 @@ bool Estabilidad_Llama(Planta& p, int n, int16_t inestabilidad) {
     m.Estabilidad = Satura16(int64_t{m.Estabilidad} - inestabilidad);
     if (p.Cuenta_Panel_Mechero < 1) {
         // While the operator looks at the panel the register mismatch does not wear.
-        m.Estabilidad = CInt(m.Estabilidad - (100.0 - m.Rendimiento));
+        m.Estabilidad = CInt(m.Estabilidad - (100.0 - static_cast<double>(m.Rendimiento)));
     }
     if (m.Estabilidad >= 0) {
         return false;

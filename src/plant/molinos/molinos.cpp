@@ -40,7 +40,7 @@ bool Con_Carbon(const Mechero& m) {
 
 // Coal a burner lit with coal takes from its mill, per tick times Pasos_Por_Segundo x 120.
 double Consumo(const Mechero& m) {
-    return m.Aire_Primario * 1.35 + 15.0;
+    return static_cast<double>(m.Aire_Primario) * 1.35 + 15.0;
 }
 
 // The feeder controller's correction by mill level: it holds the level in 25..30.
@@ -149,15 +149,16 @@ void Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
                 u += Consumo(p.Mecheros[n]);
             }
         }
-        u += Correccion_Nivel(m.Nivel);
+        u += static_cast<double>(Correccion_Nivel(m.Nivel));
         m.Alimentador = std::clamp<int16_t>(CInt(u), 0, 100);
     }
 
     float& tolva = p.Nivel_Tolva[i];
     if (tolva > 0) {
-        m.Nivel = CSng(m.Nivel + m.Alimentador / (pps * 120.0));
+        m.Nivel = CSng(static_cast<double>(m.Nivel) + m.Alimentador / (pps * 120.0));
     }
-    tolva = std::max(CSng(tolva - m.Alimentador * 1.11 / (pps * 3600.0)), 0.0f);
+    tolva =
+        std::max(CSng(static_cast<double>(tolva) - m.Alimentador * 1.11 / (pps * 3600.0)), 0.0f);
 
     if (m.Nivel > 100) {
         m.Nivel = 100;
@@ -171,7 +172,7 @@ void Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
             continue;
         }
         q.Aire_Primario = m.Aire / 100.0f;
-        m.Nivel = CSng(m.Nivel - Consumo(q) / (pps * 120.0));
+        m.Nivel = CSng(static_cast<double>(m.Nivel) - Consumo(q) / (pps * 120.0));
         if (m.Nivel < 0) {
             m.Nivel = 0;
             Quitar_carbon(p, 0, n);
@@ -211,7 +212,9 @@ void Molino_Parado(Planta& p, int i) {
     }
 
     // Coal left in a stopped mill heats its feeder.
-    m.Temp_Alimentador = CSng(m.Temp_Alimentador + m.Nivel / (p.Pasos_Por_Segundo * 60.0));
+    const double temp_alimentador = m.Temp_Alimentador;
+    const double nivel = m.Nivel;
+    m.Temp_Alimentador = CSng(temp_alimentador + nivel / (p.Pasos_Por_Segundo * 60.0));
     if (m.Temp_Alimentador > 100) {
         m.Temp_Alimentador = 100;
         m.Caliente = Verdadero;
@@ -267,7 +270,7 @@ void Reparar_Molino(Planta& p, int i) {
         m.Reparacion = Nueva_Reparacion(p, Base_Tiempo::Vida);
     } else {
         // An ordered repair of an empty mill; high vibration shortens it.
-        const double a = std::max(vibracion / 50.0, 1.0);
+        const double a = std::max(static_cast<double>(vibracion) / 50.0, 1.0);
         m.Reparacion = CLng(Int(Nueva_Reparacion(p, Base_Tiempo::Corta_1) / a));
     }
     Recibe_Llamada(p, static_cast<int16_t>(73 + i));

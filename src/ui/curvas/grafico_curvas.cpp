@@ -126,14 +126,14 @@ void Fila_Texto(QPainter& pintor, const Variable_Proceso& v, int i, const QColor
     Texto_En(pintor, 0, 30 * i, Texto_Qt(v.Nombre));
     Texto_En(pintor, 250, 30 * i, Texto_Qt(Etiqueta_Valor(v)));
     double desde = 0;
-    double hasta = 2.9 * v.Valor;
+    double hasta = 2.9 * static_cast<double>(v.Valor);
     switch (Escala_Variable(v)) {
     case Escala::Centrada:
         desde = 146;
-        hasta = 146 + 1.45 * v.Valor;
+        hasta = 146 + 1.45 * static_cast<double>(v.Valor);
         break;
     case Escala::Hasta_Maximo:
-        hasta = 290.0 * v.Valor / v.Maximo;
+        hasta = 290.0 * static_cast<double>(v.Valor) / static_cast<double>(v.Maximo);
         break;
     case Escala::Porcentaje:
         break;

@@ -178,8 +178,9 @@ void Mimico::Ventilador(QPoint centro, int radio, const QColor& estado, int angu
     p_.setPen(QPen(estado, 2));
     for (int k = 0; k < 4; ++k) {
         const float a = static_cast<float>(angulo + 90 * k);
-        p_.drawLine(centro, centro + QPoint(CInt(radio * 0.85 * Seno_Grados(a)),
-                                            CInt(radio * 0.85 * Coseno_Grados(a))));
+        p_.drawLine(centro,
+                    centro + QPoint(CInt(radio * 0.85 * static_cast<double>(Seno_Grados(a))),
+                                    CInt(radio * 0.85 * static_cast<double>(Coseno_Grados(a)))));
     }
 }
 
@@ -319,10 +320,10 @@ void Mimico::Molino(QPoint centro, int radio, const QColor& estado, int angulo) 
     p_.setPen(QPen(estado, 2));
     for (int k = 0; k < 3; ++k) {
         const float a = static_cast<float>(angulo + 120 * k);
-        p_.drawLine(centro + QPoint(CInt(radio * 0.3 * Seno_Grados(a)),
-                                    CInt(radio * 0.3 * Coseno_Grados(a))),
-                    centro + QPoint(CInt(radio * 0.8 * Seno_Grados(a)),
-                                    CInt(radio * 0.8 * Coseno_Grados(a))));
+        p_.drawLine(centro + QPoint(CInt(radio * 0.3 * static_cast<double>(Seno_Grados(a))),
+                                    CInt(radio * 0.3 * static_cast<double>(Coseno_Grados(a)))),
+                    centro + QPoint(CInt(radio * 0.8 * static_cast<double>(Seno_Grados(a))),
+                                    CInt(radio * 0.8 * static_cast<double>(Coseno_Grados(a)))));
     }
 }
 

@@ -171,7 +171,7 @@ void Panel_Superior::paintEvent(QPaintEvent* evento) {
 void Panel_Superior::Dibuja_Calderin(QPainter& pintor) const {
     const QRect r = Caja_Calderin;
     pintor.fillRect(r, Qt::yellow);
-    const int agua = CInt(planta_.Variables[0].Valor * 72.0 / 100.0);
+    const int agua = CInt(static_cast<double>(planta_.Variables[0].Valor) * 72.0 / 100.0);
     if (agua > 0) {
         pintor.fillRect(
             QRect(r.left(), r.bottom() + 1 - std::min(agua, 72), 72, std::min(agua, 72)),

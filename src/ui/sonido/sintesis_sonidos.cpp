@@ -87,10 +87,11 @@ public:
         for (float v : s_) {
             maximo = std::max(maximo, std::abs(v));
         }
-        const double escala = maximo > 0 ? pico * 32767.0 / maximo : 0.0;
+        const double escala = maximo > 0 ? pico * 32767.0 / static_cast<double>(maximo) : 0.0;
         std::vector<int16_t> r(s_.size());
         std::transform(s_.begin(), s_.end(), r.begin(), [escala](float v) {
-            return static_cast<int16_t>(std::lround(std::clamp(v * escala, -32767.0, 32767.0)));
+            return static_cast<int16_t>(
+                std::lround(std::clamp(static_cast<double>(v) * escala, -32767.0, 32767.0)));
         });
         return r;
     }

@@ -156,7 +156,7 @@ TEST_P(Tanque_Estator, EachBandOfTheTankRaisesItsOwnAlarm) {
     p.Acoplado = Verdadero;
     Variable(p, var::Nivel_Tanque_Agua_Estator) = c.nivel;
     // Keep the cushion's pressure in band whatever the level.
-    p.Hidrogeno_Tanque_AE = CSng(55 / std::max(0.5, c.nivel / 45.0));
+    p.Hidrogeno_Tanque_AE = CSng(55 / std::max(0.5, static_cast<double>(c.nivel) / 45.0));
     Pasos(1);
     for (int16_t a :
          {alarma::Muy_Bajo_Nivel_Tanque_A_Estator, alarma::Alto_Bajo_Nivel_Tanque_A_Estator,
@@ -254,9 +254,10 @@ TEST_F(Alternador, TheLoadCorrectsTheHydrogenPressureOnlyWhileCoupled) {
     Variable(p, var::Temperatura_Aceite_Turbina) = 46;
     const float antes = p.Hidrogeno_Alternador;
     Pasos(1);
-    EXPECT_NEAR(Variable(p, var::Presion_Hidrogeno_Alternador), antes * 5.04 / 100 - 300.0 / 758,
-                1e-5);
-    EXPECT_NEAR(p.Hidrogeno_Alternador, antes - 3 * 36.0 / 360000, 1e-5) << "hot oil: tripled";
+    EXPECT_NEAR(Variable(p, var::Presion_Hidrogeno_Alternador),
+                static_cast<double>(antes) * 5.04 / 100 - 300.0 / 758, 1e-5);
+    EXPECT_NEAR(p.Hidrogeno_Alternador, static_cast<double>(antes) - 3 * 36.0 / 360000, 1e-5)
+        << "hot oil: tripled";
 }
 
 TEST_F(Alternador, AboveThreeHundredFiftyMegavoltamperesTheAngleComesDown) {

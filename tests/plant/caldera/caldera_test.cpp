@@ -144,7 +144,7 @@ TEST_F(Caldera, RendimientoSegunCortatiros) {
         p.Mecheros[0].Cortatiros = static_cast<int16_t>(p.Mecheros[0].Optimo[0] + c.desvio);
         Simula_Fuego(p);
         EXPECT_FLOAT_EQ(p.Mecheros[0].Rendimiento, c.rendimiento) << c.desvio;
-        EXPECT_NEAR(p.Presion_Objetivo, c.rendimiento * 0.055 / 100, 1e-6);
+        EXPECT_NEAR(p.Presion_Objetivo, static_cast<double>(c.rendimiento) * 0.055 / 100, 1e-6);
     }
 }
 

@@ -96,7 +96,7 @@ TEST(MonoCarbones, RandomClicksOnTheYardKeepEveryStateInRange) {
     }
     EXPECT_GE(pedidos, 3) << "the monkey did get coal";
     EXPECT_GT(descargas, 0) << "and unloaded some";
-    EXPECT_EQ(estados.size(), size_t{Numero_Estados_Convoy + Numero_Estados_Tren})
+    EXPECT_EQ(estados.size(), size_t{Numero_Estados_Convoy} + size_t{Numero_Estados_Tren})
         << "every state of the trucks and the train was visited";
 }
 

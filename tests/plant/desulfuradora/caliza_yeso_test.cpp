@@ -184,8 +184,8 @@ TEST_F(Caliza_Yeso, TheSiloFeedsTheGrindingTankWhichFeedsTheSlurryTank) {
     const float molienda = p.Tanque_Molienda;
     const float caliza = p.Tanque_Caliza;
     Ticks(1);
-    EXPECT_NEAR(p.Tanque_Molienda, molienda + 100.0 / 1300 - 9.0 / 1200, 1e-4);
-    EXPECT_NEAR(p.Tanque_Caliza, caliza + 9.0 / 2900, 1e-4);
+    EXPECT_NEAR(p.Tanque_Molienda, static_cast<double>(molienda) + 100.0 / 1300 - 9.0 / 1200, 1e-4);
+    EXPECT_NEAR(p.Tanque_Caliza, static_cast<double>(caliza) + 9.0 / 2900, 1e-4);
     EXPECT_EQ(p.Variables[var::Nivel_Tanque_Molienda].Valor, p.Tanque_Molienda);
     // A full slurry tank stops the grinding.
     p.Tanque_Caliza = 95.5f;

@@ -226,8 +226,8 @@ TEST_F(Mecheros_Juego, EncendidoDeCarbonEnDosFases) {
         ASSERT_EQ(p.Cuenta_Gasoil[0], 1);
         ASSERT_EQ(p.Cuenta_Fuel[0], 1);
     }
-    EXPECT_NEAR(p.Tanque_Gasoil, gasoil - 399.0 / 1080, 1e-3);
-    EXPECT_NEAR(p.Tanque_Fuel, fuel - 399.0 / 10800, 1e-3);
+    EXPECT_NEAR(p.Tanque_Gasoil, static_cast<double>(gasoil) - 399.0 / 1080, 1e-3);
+    EXPECT_NEAR(p.Tanque_Fuel, static_cast<double>(fuel) - 399.0 / 10800, 1e-3);
     Purgar_mecheros(p);
     EXPECT_EQ(m.Apoyo, Falso);
     EXPECT_EQ(m.Piloto, Verdadero);
@@ -274,7 +274,7 @@ TEST_F(Mecheros_Juego, PurgaDe40SegundosYAlarma112) {
         ASSERT_EQ(m.Cortatiros, m.Optimo[0]);
         ASSERT_EQ(m.Apoyo, Verdadero);
     }
-    EXPECT_NEAR(p.Tanque_Gasoil, gasoil - 400.0 / 1080, 1e-3);
+    EXPECT_NEAR(p.Tanque_Gasoil, static_cast<double>(gasoil) - 400.0 / 1080, 1e-3);
     EXPECT_EQ(m.Purga, 0);
     Purgar_mecheros(p);
     EXPECT_EQ(p.Mecheros_En_Purga, 0);

@@ -278,14 +278,14 @@ TEST_F(Molinos, LevelIsWorkedTickByTickInSingles) {
     float nivel = 0;
     for (int k = 0; k < 6; ++k) {
         Simula_Molinos(p);
-        nivel = static_cast<float>(nivel + 32 / 1200.0);
+        nivel = static_cast<float>(static_cast<double>(nivel) + 32 / 1200.0);
     }
     EXPECT_EQ(m.Nivel, nivel);
 
     Enciende_Carbon(12);
     Simula_Molinos(p); // takes Aire / 100 for the burner
-    nivel = static_cast<float>(nivel + 32 / 1200.0);
-    nivel = static_cast<float>(nivel - (0.5 * 1.35 + 15) / 1200.0);
+    nivel = static_cast<float>(static_cast<double>(nivel) + 32 / 1200.0);
+    nivel = static_cast<float>(static_cast<double>(nivel) - (0.5 * 1.35 + 15) / 1200.0);
     EXPECT_FLOAT_EQ(p.Mecheros[12].Aire_Primario, 0.5f);
     EXPECT_EQ(m.Nivel, nivel);
 }

@@ -75,7 +75,8 @@ TEST_F(Red, ADemandChangeDrawsTargetFactorAndCoolingLossInThatOrder) {
         const float base = std::max(120.0f, objetivo);
         const float divisor = Int(c * (350 - (base + 23))) + base;
         ASSERT_FLOAT_EQ(p.Factor_Potencia, base / divisor);
-        ASSERT_FLOAT_EQ(p.Consumo_Refrig_Aux, CSng(100.0 / ((Int(d * 3000.0) + 6000) * 10)));
+        ASSERT_FLOAT_EQ(p.Consumo_Refrig_Aux,
+                        CSng(100.0 / ((Int(static_cast<double>(d) * 3000.0) + 6000) * 10)));
         ASSERT_EQ(p.Cuenta_Demanda, p.Periodo_Demanda);
         ASSERT_EQ(p.Base_Regulacion, std::min(objetivo, 277.0f));
     }
@@ -243,7 +244,7 @@ TEST_P(Tolerancias, ADeviationEatsTheActiveToleranceByItsBand) {
     EXPECT_EQ(p.Tolerancia_Activa, c.perdida < 0 ? 1500 : 1000 - c.perdida);
     EXPECT_EQ(Alarma_Activa(p, alarma::Desvio_Potencia_Suministrada), c.alarma);
     EXPECT_EQ(p.Desvio_Activa != 0, c.alarma);
-    EXPECT_EQ(p.Aguja_Desvio, CInt(Int(c.desvio * 180.0 / 35)));
+    EXPECT_EQ(p.Aguja_Desvio, CInt(Int(static_cast<double>(c.desvio) * 180.0 / 35)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -196,10 +196,10 @@ TEST_F(Ventiladores, LosingAForcedOrInducedPairUnderPressureTripsTheBoilerOnce) 
         }
         EXPECT_EQ(Cola(q).front(), c.mensaje);
         EXPECT_EQ(q.Registros_Disparo, 1);
-        EXPECT_DOUBLE_EQ(q.Gasto_Averias - gasto, q.Precio_Averia * 120.0);
+        EXPECT_DOUBLE_EQ(q.Gasto_Averias - gasto, static_cast<double>(q.Precio_Averia) * 120.0);
         Simula_Ventiladores(q);
         EXPECT_EQ(q.Registros_Disparo, 1) << "alarm 36 holds off a second trip";
-        EXPECT_DOUBLE_EQ(q.Gasto_Averias - gasto, q.Precio_Averia * 120.0);
+        EXPECT_DOUBLE_EQ(q.Gasto_Averias - gasto, static_cast<double>(q.Precio_Averia) * 120.0);
     }
 }
 

@@ -237,8 +237,9 @@ void Pantalla_Carboneo::Dibuja_Pila(Mimico& m) {
     m.Rotopala(S("Torre_Rotopala").Punto(), rueda, S("Rueda").Ancho,
                trabaja ? (fase_ * 10) % 360 : 0, Estado(p, trabaja));
     if (p.Carbon_A_Pila != 0) {
+        const float pila_llena = p.Nivel_Pila * pila.height();
         const int cima =
-            pila.bottom() - static_cast<int>(Int(p.Nivel_Pila * pila.height() / 100.0));
+            pila.bottom() - static_cast<int>(Int(static_cast<double>(pila_llena) / 100.0));
         Puntos(m.Pintor(), QRect(rueda.x() - 5, rueda.y(), 11, std::max(1, cima - rueda.y())), 50);
     }
 }
@@ -266,8 +267,9 @@ void Pantalla_Carboneo::Dibuja_Tolvas(Mimico& m) {
         m.Nivel(tolva, p.Nivel_Tolva[u], colores::Rojo, p.Llenado_Objetivo);
         m.Texto(S("Valor_Tolva").Punto(i), Num(p.Nivel_Tolva[u], "0"), colores::Cian);
         if (p.Carbon_A_Tolvas != 0 && chorro >= tolva.left() && chorro <= tolva.right()) {
+            const float tolva_llena = p.Nivel_Tolva[u] * tolva.height();
             const int superficie =
-                tolva.bottom() - static_cast<int>(Int(p.Nivel_Tolva[u] * tolva.height() / 100.0));
+                tolva.bottom() - static_cast<int>(Int(static_cast<double>(tolva_llena) / 100.0));
             Puntos(m.Pintor(), QRect(chorro - 3, caida, 7, std::max(1, superficie - caida)), 40);
         }
     }

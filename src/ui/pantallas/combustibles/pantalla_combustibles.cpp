@@ -306,8 +306,9 @@ void Pantalla_Combustibles::Dibuja_Molinos(Mimico& m) {
         if (p.Carbon_A_Tolvas != 0 && reparto[u] > 0) {
             const QRect tolva = S("Tolva").Caja(i);
             const int h = tolva.height();
+            const float lleno = p.Nivel_Tolva[u] * h;
             const int vacio =
-                h - std::clamp(static_cast<int>(Int(p.Nivel_Tolva[u] * h / 100.0)), 0, h);
+                h - std::clamp(static_cast<int>(Int(static_cast<double>(lleno) / 100.0)), 0, h);
             m.Pintor().setPen(QPen(colores::Rojo, 1));
             for (int k = 0; k < reparto[u] && vacio > 0; ++k) {
                 m.Pintor().drawPoint(tolva.left() + static_cast<int>(Azar() * tolva.width()),
