@@ -34,7 +34,7 @@ int16_t Enfriar_Caldera(Planta& p) {
         return 0;
     }
     p.Coste_Ultima_Averia = p.Precio_Averia;
-    p.Gasto_Averias += Minutos_Enfriar * p.Precio_Averia;
+    p.Gasto_Averias += Minutos_Enfriar * static_cast<double>(p.Precio_Averia);
     return Mensaje_Enfriar_Aceptado;
 }
 

@@ -192,7 +192,7 @@ TEST(Solicitudes, LaRecogidaEsperaMasTrasPocasCargas) {
         int16_t salida = 550; // where the truck sets off, and which way
         int16_t sentido = -1;
     };
-    for (const Recogida r :
+    for (const Recogida& r :
          {Recogida{Ceniza_Camion, &Planta::Cuenta_Cargas_Ceniza, &Planta::Espera_Camion_Ceniza,
                    &Planta::Camion_Ceniza, &Planta::Posicion_Camion_Ceniza,
                    &Planta::Marcha_Camion_Ceniza, &Planta::Precio_Pedido_Ceniza,

@@ -116,7 +116,7 @@ TEST_F(Manejo_Escoria, SlagGoesOnlyToTheSiloOfTheLastStartedElevatorWhileAMotorR
     Arranca_Linea(1);
     Ticks(10);
     // Ten ticks of 10 / ((900 + draw) x 10) from the cold hearth; the silo gets it / 1.5.
-    const double dado = 50.0 - p.Nivel_Cenicero;
+    const double dado = 50.0 - static_cast<double>(p.Nivel_Cenicero);
     EXPECT_GT(dado, 10 * 10.0 / 12000);
     EXPECT_LE(dado, 10 * 10.0 / 9000 + 1e-5);
     EXPECT_NEAR(p.Silos_Escoria[1], dado / 1.5, 1e-5);
