@@ -1,7 +1,6 @@
 #include "ui/menus_principales.h"
 
 #include "base/comando.h"
-#include "juego/comandos.h"
 #include "store/planta.h"
 #include "ui/kit/ejecutor_comandos.h"
 
@@ -52,13 +51,9 @@ QAction* Menus_Principales::Agrega(QMenu& menu, const QString& texto, const char
     QAction* accion = menu.addAction(texto);
     accion->setObjectName(QString::fromLatin1(nombre));
     accion->setCheckable(marca != nullptr);
-    // Entries of areas still to come stay visible but cannot be chosen.
-    const Comando* comando = Tabla_Comandos::Juego().Busca(nombre);
-    accion->setEnabled(comando != nullptr);
-    if (comando != nullptr) {
-        connect(accion, &QAction::triggered, this,
-                [this, comando] { ejecutor_.Ejecuta(*comando, {}); });
-    }
+    const Comando& comando = Ejecutor_Comandos::Resuelve(nombre);
+    connect(accion, &QAction::triggered, this,
+            [this, &comando] { ejecutor_.Ejecuta(comando, {}); });
     elementos_.push_back({nombre, accion, marca});
     return accion;
 }
