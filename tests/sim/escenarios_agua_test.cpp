@@ -1,6 +1,7 @@
 // The water and steam scenarios, driven through brasalia-sim scripts as a player
 // would: the turbine brought back up to its coupling window, and a cold drum filled.
 
+#include "escenario.h"
 #include "sim/simulador.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,6 @@
 namespace brasalia {
 namespace {
 
-struct Resultado {
-    int estado;
-    std::string json;
-    std::string errores;
-};
-
 Resultado Escenario(const std::string& guion, int segundos, uint8_t modo) {
     std::ostringstream out, err;
     const int estado = Ejecuta_Sim({"--mode", std::to_string(modo), "--seed", "11", "--seconds",
@@ -27,27 +22,6 @@ Resultado Escenario(const std::string& guion, int segundos, uint8_t modo) {
                                     "--quiet", "--state-json", "-"},
                                    out, err);
     return {estado, out.str(), err.str()};
-}
-
-std::vector<int> Lista(const std::string& json, const std::string& clave) {
-    std::vector<int> numeros;
-    const auto inicio = json.find("\"" + clave + "\":[");
-    if (inicio == std::string::npos) {
-        ADD_FAILURE() << "no list " << clave;
-        return numeros;
-    }
-    std::istringstream lista(json.substr(inicio + clave.size() + 4));
-    int n = 0;
-    char separador = ',';
-    while (separador == ',' && lista >> n) {
-        numeros.push_back(n);
-        lista >> separador;
-    }
-    return numeros;
-}
-
-bool Contiene(const std::vector<int>& v, int n) {
-    return std::find(v.begin(), v.end(), n) != v.end();
 }
 
 double Variable(const std::string& json, int n) {

@@ -1,6 +1,7 @@
 // Precipitator and ash scenarios driven through brasalia-sim scripts, as a player
 // would: switching fields off at load, and emptying hoppers into the silo.
 
+#include "escenario.h"
 #include "sim/simulador.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,6 @@
 namespace brasalia {
 namespace {
 
-struct Resultado {
-    int estado;
-    std::string json;
-    std::string errores;
-};
-
 Resultado Escenario(const std::string& guion, int segundos) {
     std::ostringstream out, err;
     const int estado =
@@ -27,38 +22,6 @@ Resultado Escenario(const std::string& guion, int segundos) {
                      "--quiet", "--state-json", "-"},
                     out, err);
     return {estado, out.str(), err.str()};
-}
-
-// The numbers of a list of the dump, such as "alarmas_activas".
-std::vector<int> Lista(const std::string& json, const std::string& clave) {
-    std::vector<int> numeros;
-    const auto inicio = json.find("\"" + clave + "\":[");
-    if (inicio == std::string::npos) {
-        ADD_FAILURE() << "no list " << clave;
-        return numeros;
-    }
-    std::istringstream lista(json.substr(inicio + clave.size() + 4));
-    int n = 0;
-    char separador = ',';
-    while (separador == ',' && lista >> n) {
-        numeros.push_back(n);
-        lista >> separador;
-    }
-    return numeros;
-}
-
-bool Contiene(const std::vector<int>& lista, int n) {
-    return std::find(lista.begin(), lista.end(), n) != lista.end();
-}
-
-// The value after the first "clave": from position `desde` on.
-double Numero(const std::string& json, const std::string& clave, size_t desde = 0) {
-    const auto i = json.find("\"" + clave + "\":", desde);
-    if (i == std::string::npos) {
-        ADD_FAILURE() << "no value " << clave;
-        return 0;
-    }
-    return std::stod(json.substr(i + clave.size() + 3));
 }
 
 // The levels of the sixteen ash hoppers.

@@ -3,6 +3,7 @@
 // is delivered; with both recirculation pumps stopped it climbs to the alarm and the
 // boiler trips.
 
+#include "escenario.h"
 #include "sim/simulador.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,6 @@
 namespace brasalia {
 namespace {
 
-struct Resultado {
-    int estado;
-    std::string json;
-    std::string errores;
-};
-
 Resultado Escenario(const std::string& guion, int segundos) {
     std::ostringstream out, err;
     const int estado =
@@ -29,36 +24,6 @@ Resultado Escenario(const std::string& guion, int segundos) {
                      "--quiet", "--state-json", "-"},
                     out, err);
     return {estado, out.str(), err.str()};
-}
-
-std::vector<int> Lista(const std::string& json, const std::string& clave) {
-    std::vector<int> numeros;
-    const auto inicio = json.find("\"" + clave + "\":[");
-    if (inicio == std::string::npos) {
-        ADD_FAILURE() << "no list " << clave;
-        return numeros;
-    }
-    std::istringstream lista(json.substr(inicio + clave.size() + 4));
-    int n = 0;
-    char separador = ',';
-    while (separador == ',' && lista >> n) {
-        numeros.push_back(n);
-        lista >> separador;
-    }
-    return numeros;
-}
-
-bool Contiene(const std::vector<int>& lista, int n) {
-    return std::find(lista.begin(), lista.end(), n) != lista.end();
-}
-
-double Numero(const std::string& json, const std::string& clave) {
-    const auto i = json.find("\"" + clave + "\":");
-    if (i == std::string::npos) {
-        ADD_FAILURE() << "no value " << clave;
-        return 0;
-    }
-    return std::stod(json.substr(i + clave.size() + 3));
 }
 
 TEST(Escenarios_Desulfuradora, RecirculationHoldsSo2LowAndLosingItTripsTheBoiler) {

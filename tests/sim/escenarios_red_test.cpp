@@ -1,6 +1,7 @@
 // The grid scenarios through brasalia-sim scripts: a coupled unit that follows a demand
 // change, and one whose operator ignores it.
 
+#include "escenario.h"
 #include "sim/simulador.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,6 @@
 namespace brasalia {
 namespace {
 
-struct Resultado {
-    int estado;
-    std::string json;
-    std::string errores;
-};
-
 // The seed gives a demand change the three burners of the script can follow (the
 // draws of every area at the start decide it).
 Resultado Escenario(const std::string& guion, const std::string& segundos) {
@@ -30,28 +25,6 @@ Resultado Escenario(const std::string& guion, const std::string& segundos) {
                      "--state-json", "-"},
                     out, err);
     return {estado, out.str(), err.str()};
-}
-
-// The numbers of a list of the dump, such as "cola_llamadas".
-std::vector<int> Lista(const std::string& json, const std::string& clave) {
-    std::vector<int> numeros;
-    const auto inicio = json.find("\"" + clave + "\":[");
-    if (inicio == std::string::npos) {
-        ADD_FAILURE() << "no list " << clave;
-        return numeros;
-    }
-    std::istringstream lista(json.substr(inicio + clave.size() + 4));
-    int n = 0;
-    char separador = ',';
-    while (separador == ',' && lista >> n) {
-        numeros.push_back(n);
-        lista >> separador;
-    }
-    return numeros;
-}
-
-bool Contiene(const std::vector<int>& lista, int n) {
-    return std::find(lista.begin(), lista.end(), n) != lista.end();
 }
 
 double Variable(const std::string& json, int n) {
