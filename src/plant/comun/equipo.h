@@ -103,12 +103,17 @@ void Arranque_Segun_Modo(std::span<Equipo> unidades, bool primera);
 
 // An extra rule an area puts on its unit buttons (boiler tripped, no fan running...).
 using Permiso_Unidad = Permiso (*)(const Planta&, int i);
+// No extra rule. A real function rather than a null pointer, as a function's address
+// is not a constant some sanitizing compilers will compare.
+inline Permiso Sin_Regla_Extra(const Planta&, int) {
+    return Permitir;
+}
 
 // The standard equipment button as a command: left starts a stopped unit, or stops a
 // running one after the stop question; right orders a repair after its question. A
 // unit under repair refuses every click. Unidades is the member array of the area's
 // state, for example &Estado_Combustibles::Bombas_Fuel.
-template <auto Unidades, const Perfil_Equipo& Perfil, Permiso_Unidad Extra = nullptr>
+template <auto Unidades, const Perfil_Equipo& Perfil, Permiso_Unidad Extra = Sin_Regla_Extra>
 struct Boton_Equipo {
     static const Equipo& Unidad(const Planta& p, const Clic& c) { return (p.*Unidades)[c.Indice]; }
 
@@ -119,10 +124,7 @@ struct Boton_Equipo {
         if (c.Boton_Raton == Boton::Derecho && Perfil.Pregunta_Reparar.empty()) {
             return Rehusar();
         }
-        if constexpr (Extra != nullptr) {
-            return Extra(p, c.Indice);
-        }
-        return Permitir;
+        return Extra(p, c.Indice);
     }
 
     static std::optional<Confirmacion> Pregunta(const Planta& p, const Clic& c) {
