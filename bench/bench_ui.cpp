@@ -1,6 +1,7 @@
 // Redraw cost of the screens: one full refresh of the boiler screen, live layer and
 // buttons, as the 100 ms tick asks for it. Needs its own main for the application.
 
+#include "medidas_ui.h"
 #include "support.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/pantallas/aguas/pantalla_aguas.h"
@@ -23,10 +24,6 @@
 namespace {
 
 using namespace brasalia;
-
-struct Sin_Ordenes : ui::Ejecutor_Comandos {
-    std::string_view Ejecuta(const Comando&, const Clic&) override { return {}; }
-};
 
 // A boiler ready to couple, a minute on, with a burner panel open and a truck waiting.
 struct Escena {
@@ -79,13 +76,7 @@ void BM_Redibuja_Ventil(benchmark::State& estado) {
         p.Tolvas_Ceniza[static_cast<size_t>(h)].Nivel = 60.0f + 2.0f * static_cast<float>(h);
     }
     ui::Pantalla_Ventil pantalla{p, ordenes};
-    QImage destino(pantalla.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        p.Parpadeo = p.Parpadeo != 0 ? Falso : Verdadero;
-        pantalla.Refresca();
-        pantalla.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Refresco(estado, p, pantalla);
 }
 BENCHMARK(BM_Redibuja_Ventil)->Unit(benchmark::kMicrosecond);
 
@@ -97,12 +88,7 @@ void BM_Tick_Ventana_Completa(benchmark::State& estado) {
     for (int k = 0; k < 600; ++k) {
         ventana.Tick(); // a minute in, so the plant is not at its start values
     }
-    QImage destino(ventana.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        ventana.Tick();
-        ventana.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Ventana(estado, ventana);
 }
 BENCHMARK(BM_Tick_Ventana_Completa)->Unit(benchmark::kMicrosecond);
 
@@ -188,12 +174,7 @@ void BM_Tick_Ventana_Ventil(benchmark::State& estado) {
     for (int k = 0; k < 600; ++k) {
         ventana.Tick();
     }
-    QImage destino(ventana.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        ventana.Tick();
-        ventana.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Ventana(estado, ventana);
 }
 BENCHMARK(BM_Tick_Ventana_Ventil)->Unit(benchmark::kMicrosecond);
 
@@ -206,13 +187,7 @@ template <class Vista> void BM_Refresca_Agua_Vapor(benchmark::State& estado) {
     juego.p.Cuenta_AP = 600;
     Sin_Ordenes ordenes;
     Vista pantalla{juego.p, ordenes};
-    QImage destino(pantalla.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        juego.p.Parpadeo = juego.p.Parpadeo != 0 ? Falso : Verdadero;
-        pantalla.Refresca();
-        pantalla.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Refresco(estado, juego.p, pantalla);
 }
 BENCHMARK(BM_Refresca_Agua_Vapor<ui::Pantalla_Aguas>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Refresca_Agua_Vapor<ui::Pantalla_Vapor>)->Unit(benchmark::kMicrosecond);
@@ -228,12 +203,7 @@ void BM_Tick_Ventana_Pantalla(benchmark::State& estado) {
     for (int k = 0; k < 600; ++k) {
         ventana.Tick();
     }
-    QImage destino(ventana.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        ventana.Tick();
-        ventana.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Ventana(estado, ventana);
 }
 BENCHMARK(BM_Tick_Ventana_Pantalla)->Arg(1)->Arg(2)->Arg(9)->Unit(benchmark::kMicrosecond);
 
@@ -245,13 +215,7 @@ void BM_Refresca_Refrigeracion(benchmark::State& estado) {
     juego.p.Bombas_Circulacion[1].Reparacion = 3000;
     Sin_Ordenes ordenes;
     ui::Pantalla_Refrigeracion pantalla{juego.p, ordenes};
-    QImage destino(pantalla.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        juego.p.Parpadeo = juego.p.Parpadeo != 0 ? Falso : Verdadero;
-        pantalla.Refresca();
-        pantalla.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Refresco(estado, juego.p, pantalla);
 }
 BENCHMARK(BM_Refresca_Refrigeracion)->Unit(benchmark::kMicrosecond);
 
@@ -266,12 +230,7 @@ void BM_Tick_Ventana_Refrigeracion(benchmark::State& estado) {
     for (int k = 0; k < 600; ++k) {
         ventana.Tick();
     }
-    QImage destino(ventana.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        ventana.Tick();
-        ventana.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Ventana(estado, ventana);
 }
 BENCHMARK(BM_Tick_Ventana_Refrigeracion)->Unit(benchmark::kMicrosecond);
 
@@ -284,13 +243,7 @@ void BM_Redibuja_Alterna(benchmark::State& estado) {
     juego.p.C_Descarga_H2_Visible = Verdadero;
     Sin_Ordenes ordenes;
     ui::Pantalla_Alterna pantalla{juego.p, ordenes};
-    QImage destino(pantalla.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        juego.p.Parpadeo = juego.p.Parpadeo != 0 ? Falso : Verdadero;
-        pantalla.Refresca();
-        pantalla.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Refresco(estado, juego.p, pantalla);
 }
 BENCHMARK(BM_Redibuja_Alterna)->Unit(benchmark::kMicrosecond);
 
@@ -309,12 +262,7 @@ void BM_Tick_Ventana_Alterna(benchmark::State& estado) {
     for (int k = 0; k < 600; ++k) {
         ventana.Tick();
     }
-    QImage destino(ventana.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        ventana.Tick();
-        ventana.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Ventana(estado, ventana);
 }
 BENCHMARK(BM_Tick_Ventana_Alterna)->Unit(benchmark::kMicrosecond);
 
@@ -360,12 +308,7 @@ void BM_Tick_Ventana_Electr(benchmark::State& estado) {
     for (int k = 0; k < 600; ++k) {
         ventana.Tick();
     }
-    QImage destino(ventana.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        ventana.Tick();
-        ventana.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Ventana(estado, ventana);
 }
 BENCHMARK(BM_Tick_Ventana_Electr)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 // Redraw cost of the coal yard screen, and a whole window step with it on view.
 
+#include "medidas_ui.h"
 #include "support.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/pantallas/carboneo/pantalla_carboneo.h"
@@ -12,10 +13,6 @@
 namespace {
 
 using namespace brasalia;
-
-struct Sin_Ordenes_Parque : ui::Ejecutor_Comandos {
-    std::string_view Ejecuta(const Comando&, const Clic&) override { return {}; }
-};
 
 // Everything the screen can show at once: a train over the hopper, trucks tipping,
 // every belt running, coal falling on the pile and into a bunker.
@@ -40,16 +37,10 @@ void Parque_Lleno(Planta& p) {
 
 void BM_Refresca_Carboneo(benchmark::State& estado) {
     prueba::Juego juego{1, 99};
-    Sin_Ordenes_Parque ordenes;
+    Sin_Ordenes ordenes;
     ui::Pantalla_Carboneo pantalla{juego.p, ordenes};
     Parque_Lleno(juego.p);
-    QImage destino(pantalla.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        juego.p.Parpadeo = juego.p.Parpadeo != 0 ? Falso : Verdadero;
-        pantalla.Refresca();
-        pantalla.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Refresco(estado, juego.p, pantalla);
 }
 BENCHMARK(BM_Refresca_Carboneo)->Unit(benchmark::kMicrosecond);
 
@@ -64,12 +55,7 @@ void BM_Tick_Ventana_Carboneo(benchmark::State& estado) {
         ventana.Tick();
     }
     Parque_Lleno(ventana.Estado());
-    QImage destino(ventana.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        ventana.Tick();
-        ventana.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Ventana(estado, ventana);
 }
 BENCHMARK(BM_Tick_Ventana_Carboneo)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // Redraw cost of the desulphurisation screen with both trucks at work, and a whole
 // window step with it on view.
 
+#include "medidas_ui.h"
 #include "support.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/pantallas/desulfuradora/pantalla_desulfuradora.h"
@@ -13,10 +14,6 @@
 namespace {
 
 using namespace brasalia;
-
-struct Sin_Ordenes_Desulfuradora : ui::Ejecutor_Comandos {
-    std::string_view Ejecuta(const Comando&, const Clic&) override { return {}; }
-};
 
 // Both trucks in view, the limestone one tipping, the belt and mills running.
 void Desulfuradora_Llena(Planta& p) {
@@ -34,7 +31,7 @@ void Desulfuradora_Llena(Planta& p) {
 
 void BM_Refresca_Desulfuradora(benchmark::State& estado) {
     prueba::Juego juego{1, 99};
-    Sin_Ordenes_Desulfuradora ordenes;
+    Sin_Ordenes ordenes;
     ui::Pantalla_Desulfuradora pantalla{juego.p, ordenes};
     Desulfuradora_Llena(juego.p);
     QImage destino(pantalla.size(), QImage::Format_RGB32);
@@ -59,12 +56,7 @@ void BM_Tick_Ventana_Desulfuradora(benchmark::State& estado) {
         ventana.Tick();
     }
     Desulfuradora_Llena(ventana.Estado());
-    QImage destino(ventana.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        ventana.Tick();
-        ventana.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Ventana(estado, ventana);
 }
 BENCHMARK(BM_Tick_Ventana_Desulfuradora)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 // Redraw cost of the water-laboratory screen, and a whole window step with it on view.
 
+#include "medidas_ui.h"
 #include "plant/laboratorio/laboratorio.h"
 #include "support.h"
 #include "ui/kit/ejecutor_comandos.h"
@@ -13,10 +14,6 @@
 namespace {
 
 using namespace brasalia;
-
-struct Sin_Ordenes_Laboratorio : ui::Ejecutor_Comandos {
-    std::string_view Ejecuta(const Comando&, const Clic&) override { return {}; }
-};
 
 // Everything the screen can show at once: a truck waiting to unload, water moving in
 // every pipe, a filter washing, a column regenerating and the make-up tank spilling.
@@ -40,16 +37,10 @@ void Laboratorio_Lleno(Planta& p) {
 
 void BM_Refresca_Laboratorio(benchmark::State& estado) {
     prueba::Juego juego{1, 99};
-    Sin_Ordenes_Laboratorio ordenes;
+    Sin_Ordenes ordenes;
     ui::Pantalla_Laboratorio pantalla{juego.p, ordenes};
     Laboratorio_Lleno(juego.p);
-    QImage destino(pantalla.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        juego.p.Parpadeo = juego.p.Parpadeo != 0 ? Falso : Verdadero;
-        pantalla.Refresca();
-        pantalla.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Refresco(estado, juego.p, pantalla);
 }
 BENCHMARK(BM_Refresca_Laboratorio)->Unit(benchmark::kMicrosecond);
 
@@ -64,12 +55,7 @@ void BM_Tick_Ventana_Laboratorio(benchmark::State& estado) {
         ventana.Tick();
     }
     Laboratorio_Lleno(ventana.Estado());
-    QImage destino(ventana.size(), QImage::Format_RGB32);
-    for (auto _ : estado) {
-        ventana.Tick();
-        ventana.render(&destino);
-        benchmark::DoNotOptimize(destino.constBits());
-    }
+    Mide_Ventana(estado, ventana);
 }
 BENCHMARK(BM_Tick_Ventana_Laboratorio)->Unit(benchmark::kMicrosecond);
 

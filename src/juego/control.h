@@ -2,7 +2,7 @@
 // Run control: the simulated clock, the tick and one-second sequences, pause,
 // inertia, start modes, running colour, and the window-level state they drive.
 
-#include "juego/estado_control.h"
+#include "store/estado_control.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The mini screen of the top panel: which of its eleven views shows, the rotation
 // button CRota, and the stack smoke's random polyline.
 
-#include "juego/estado_mini_pantallas.h"
+#include "store/estado_mini_pantallas.h"
 
 #include <array>
 #include <cstdint>

@@ -18,8 +18,6 @@
 #include "economy/estado_precios.h"
 #include "economy/estado_telefono.h"
 #include "history/estado_variables.h"
-#include "juego/estado_control.h"
-#include "juego/estado_mini_pantallas.h"
 #include "plant/alternador/estado_alternador.h"
 #include "plant/caldera/estado_caldera.h"
 #include "plant/carbones/estado_carbones.h"
@@ -37,6 +35,8 @@
 #include "plant/refrigeracion/estado_refrigeracion.h"
 #include "plant/vapor/estado_vapor.h"
 #include "plant/ventiladores/estado_ventiladores.h"
+#include "store/estado_control.h"
+#include "store/estado_mini_pantallas.h"
 
 #include <array>
 #include <cstdint>

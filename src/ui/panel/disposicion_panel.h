@@ -32,7 +32,7 @@ struct Rotulo {
     int Pixeles = 8;
 };
 
-// A live figure printed at its place (the spec's pixel positions of P_Panel); its
+// A live figure printed at its place (P_Panel's pixel positions); its
 // window is the dark recess the background draws for it.
 struct Valor {
     std::string_view Nombre;
@@ -97,7 +97,7 @@ inline constexpr Valor Valores[] = {
 };
 // clang-format on
 
-// Every store bar, in the spec's places; defined with the drawing.
+// Every store bar, in its place on the panel; defined with the drawing.
 extern const Barra Barras[14];
 
 } // namespace brasalia::ui::panel
