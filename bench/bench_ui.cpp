@@ -4,13 +4,13 @@
 #include "medidas_ui.h"
 #include "support.h"
 #include "ui/kit/ejecutor_comandos.h"
-#include "ui/pantallas/aguas/pantalla_aguas.h"
-#include "ui/pantallas/alterna/pantalla_alterna.h"
+#include "ui/pantallas/alternador/pantalla_alterna.h"
+#include "ui/pantallas/ceniza/pantalla_electr.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
-#include "ui/pantallas/electr/pantalla_electr.h"
+#include "ui/pantallas/condensado/pantalla_aguas.h"
 #include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
 #include "ui/pantallas/vapor/pantalla_vapor.h"
-#include "ui/pantallas/ventil/pantalla_ventil.h"
+#include "ui/pantallas/ventiladores/pantalla_ventil.h"
 #include "ui/ventana_principal.h"
 
 #include <QApplication>

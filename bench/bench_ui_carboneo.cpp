@@ -3,7 +3,7 @@
 #include "medidas_ui.h"
 #include "support.h"
 #include "ui/kit/ejecutor_comandos.h"
-#include "ui/pantallas/carboneo/pantalla_carboneo.h"
+#include "ui/pantallas/carbones/pantalla_carboneo.h"
 #include "ui/ventana_principal.h"
 
 #include <QImage>

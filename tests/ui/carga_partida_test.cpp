@@ -10,7 +10,7 @@
 #include "ui/kit/mimico.h"
 #include "ui/menus_principales.h"
 #include "ui/panel/panel_superior.h"
-#include "ui/pantallas/carboneo/pantalla_carboneo.h"
+#include "ui/pantallas/carbones/pantalla_carboneo.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 #include "ui/pantallas/registros/pantalla_registro.h"
 #include "ui/plataforma_qt.h"

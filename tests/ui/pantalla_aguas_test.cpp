@@ -2,8 +2,8 @@
 #include "juego/comandos.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
-#include "ui/pantallas/aguas/disposicion_aguas.h"
-#include "ui/pantallas/aguas/pantalla_aguas.h"
+#include "ui/pantallas/condensado/disposicion_aguas.h"
+#include "ui/pantallas/condensado/pantalla_aguas.h"
 
 #include <gtest/gtest.h>
 

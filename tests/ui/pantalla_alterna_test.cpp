@@ -3,9 +3,9 @@
 #include "juego/comandos.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
-#include "ui/pantallas/alterna/disposicion_alterna.h"
-#include "ui/pantallas/alterna/fondo_alterna.h"
-#include "ui/pantallas/alterna/pantalla_alterna.h"
+#include "ui/pantallas/alternador/disposicion_alterna.h"
+#include "ui/pantallas/alternador/fondo_alterna.h"
+#include "ui/pantallas/alternador/pantalla_alterna.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "ui/kit/mimico.h"
 #include "ui/panel/mini_pantalla.h"
 #include "ui/panel/panel_superior.h"
-#include "ui/pantallas/carboneo/disposicion_carboneo.h"
-#include "ui/pantallas/carboneo/pantalla_carboneo.h"
+#include "ui/pantallas/carbones/disposicion_carboneo.h"
+#include "ui/pantallas/carbones/pantalla_carboneo.h"
 #include "ui/pantallas/combustibles/disposicion_combustibles.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
 

@@ -4,8 +4,8 @@
 #include "ui/kit/mimico.h"
 #include "ui/panel/mini_pantalla.h"
 #include "ui/panel/panel_superior.h"
-#include "ui/pantallas/electr/disposicion_electr.h"
-#include "ui/pantallas/electr/pantalla_electr.h"
+#include "ui/pantallas/ceniza/disposicion_electr.h"
+#include "ui/pantallas/ceniza/pantalla_electr.h"
 
 #include <gtest/gtest.h>
 

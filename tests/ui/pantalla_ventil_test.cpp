@@ -4,9 +4,9 @@
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
 #include "ui/panel/panel_superior.h"
-#include "ui/pantallas/ventil/disposicion_ventil.h"
-#include "ui/pantallas/ventil/fondo_ventil.h"
-#include "ui/pantallas/ventil/pantalla_ventil.h"
+#include "ui/pantallas/ventiladores/disposicion_ventil.h"
+#include "ui/pantallas/ventiladores/fondo_ventil.h"
+#include "ui/pantallas/ventiladores/pantalla_ventil.h"
 
 #include <QLabel>
 

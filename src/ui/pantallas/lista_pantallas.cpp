@@ -2,12 +2,12 @@
 
 #include "base/nombres.h"
 #include "ui/panel/botones_pantallas.h"
-#include "ui/pantallas/aguas/pantalla_aguas.h"
-#include "ui/pantallas/alterna/pantalla_alterna.h"
-#include "ui/pantallas/carboneo/pantalla_carboneo.h"
+#include "ui/pantallas/alternador/pantalla_alterna.h"
+#include "ui/pantallas/carbones/pantalla_carboneo.h"
+#include "ui/pantallas/ceniza/pantalla_electr.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
+#include "ui/pantallas/condensado/pantalla_aguas.h"
 #include "ui/pantallas/desulfuradora/pantalla_desulfuradora.h"
-#include "ui/pantallas/electr/pantalla_electr.h"
 #include "ui/pantallas/escorias/pantalla_escorias.h"
 #include "ui/pantallas/gastos/pantalla_gastos.h"
 #include "ui/pantallas/laboratorio/pantalla_laboratorio.h"
@@ -15,7 +15,7 @@
 #include "ui/pantallas/refrigeracion/pantalla_refrigeracion.h"
 #include "ui/pantallas/registros/pantalla_registro.h"
 #include "ui/pantallas/vapor/pantalla_vapor.h"
-#include "ui/pantallas/ventil/pantalla_ventil.h"
+#include "ui/pantallas/ventiladores/pantalla_ventil.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ui/pantallas/alterna/pantalla_alterna.h"
+#include "ui/pantallas/alternador/pantalla_alterna.h"
 
 #include "base/nombres.h"
 #include "base/numerico.h"
@@ -6,8 +6,8 @@
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
 #include "ui/kit/textos_mimico.h"
-#include "ui/pantallas/alterna/disposicion_alterna.h"
-#include "ui/pantallas/alterna/fondo_alterna.h"
+#include "ui/pantallas/alternador/disposicion_alterna.h"
+#include "ui/pantallas/alternador/fondo_alterna.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "ui/pantallas/electr/fondo_electr.h"
+#include "ui/pantallas/ceniza/fondo_electr.h"
 
 #include "ui/kit/mimico.h"
-#include "ui/pantallas/electr/disposicion_electr.h"
+#include "ui/pantallas/ceniza/disposicion_electr.h"
 
 namespace brasalia::ui {
 

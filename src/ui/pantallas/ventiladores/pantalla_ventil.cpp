@@ -1,4 +1,4 @@
-#include "ui/pantallas/ventil/pantalla_ventil.h"
+#include "ui/pantallas/ventiladores/pantalla_ventil.h"
 
 #include "base/numerico.h"
 #include "store/planta.h"
@@ -7,8 +7,8 @@
 #include "ui/kit/rotulos.h"
 #include "ui/kit/textos_mimico.h"
 #include "ui/kit/tiro_caldera.h"
-#include "ui/pantallas/ventil/disposicion_ventil.h"
-#include "ui/pantallas/ventil/fondo_ventil.h"
+#include "ui/pantallas/ventiladores/disposicion_ventil.h"
+#include "ui/pantallas/ventiladores/fondo_ventil.h"
 
 #include <QPaintEvent>
 #include <QPainter>

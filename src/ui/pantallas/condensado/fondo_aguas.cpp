@@ -1,7 +1,7 @@
-#include "ui/pantallas/aguas/fondo_aguas.h"
+#include "ui/pantallas/condensado/fondo_aguas.h"
 
 #include "ui/kit/mimico.h"
-#include "ui/pantallas/aguas/disposicion_aguas.h"
+#include "ui/pantallas/condensado/disposicion_aguas.h"
 
 namespace brasalia::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/pantallas/carboneo/pantalla_carboneo.h"
+#include "ui/pantallas/carbones/pantalla_carboneo.h"
 
 #include "base/numerico.h"
 #include "plant/carbones/carbones.h"
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
-#include "ui/pantallas/carboneo/disposicion_carboneo.h"
-#include "ui/pantallas/carboneo/fondo_carboneo.h"
+#include "ui/pantallas/carbones/disposicion_carboneo.h"
+#include "ui/pantallas/carbones/fondo_carboneo.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "ui/pantallas/alterna/fondo_alterna.h"
+#include "ui/pantallas/alternador/fondo_alterna.h"
 
 #include "ui/kit/mimico.h"
-#include "ui/pantallas/alterna/disposicion_alterna.h"
+#include "ui/pantallas/alternador/disposicion_alterna.h"
 
 namespace brasalia::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/pantallas/aguas/pantalla_aguas.h"
+#include "ui/pantallas/condensado/pantalla_aguas.h"
 
 #include "base/nombres.h"
 #include "base/numerico.h"
@@ -6,8 +6,8 @@
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
 #include "ui/kit/textos_mimico.h"
-#include "ui/pantallas/aguas/disposicion_aguas.h"
-#include "ui/pantallas/aguas/fondo_aguas.h"
+#include "ui/pantallas/condensado/disposicion_aguas.h"
+#include "ui/pantallas/condensado/fondo_aguas.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/pantallas/electr/pantalla_electr.h"
+#include "ui/pantallas/ceniza/pantalla_electr.h"
 
 #include "alarms/alarmas.h"
 #include "base/nombres.h"
@@ -7,8 +7,8 @@
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
-#include "ui/pantallas/electr/disposicion_electr.h"
-#include "ui/pantallas/electr/fondo_electr.h"
+#include "ui/pantallas/ceniza/disposicion_electr.h"
+#include "ui/pantallas/ceniza/fondo_electr.h"
 
 #include <QPaintEvent>
 #include <QPainter>

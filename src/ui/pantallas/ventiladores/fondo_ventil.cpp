@@ -1,8 +1,8 @@
-#include "ui/pantallas/ventil/fondo_ventil.h"
+#include "ui/pantallas/ventiladores/fondo_ventil.h"
 
 #include "ui/kit/mimico.h"
 #include "ui/kit/tiro_caldera.h"
-#include "ui/pantallas/ventil/disposicion_ventil.h"
+#include "ui/pantallas/ventiladores/disposicion_ventil.h"
 
 namespace brasalia::ui {
 

@@ -1,7 +1,7 @@
-#include "ui/pantallas/carboneo/fondo_carboneo.h"
+#include "ui/pantallas/carbones/fondo_carboneo.h"
 
 #include "ui/kit/mimico.h"
-#include "ui/pantallas/carboneo/disposicion_carboneo.h"
+#include "ui/pantallas/carbones/disposicion_carboneo.h"
 
 namespace brasalia::ui {
 
