@@ -4,6 +4,7 @@
 #include "ui/kit/aviso.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/kit/mimico.h"
+#include "ui/kit/textos_mimico.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -80,7 +81,7 @@ void Boton_Equipo::Pon_Hundido(bool hundido) {
 }
 
 void Boton_Equipo::Pon_Marcha(const Planta& p, bool marcha) {
-    Pon_Fondo(Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro));
+    Pon_Fondo(Color_Estado(p, marcha));
 }
 
 void Boton_Equipo::Pon_Regulador(const Planta& p, int16_t automatico, int16_t averiado,

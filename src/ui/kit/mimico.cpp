@@ -84,16 +84,6 @@ const QStaticText& Texto_Preparado(const QFont& letra, const QString& texto) {
     return it.value();
 }
 
-QString Segundos_Restantes(int pasos_por_segundo, double ticks) {
-    const double pps = pasos_por_segundo > 0 ? pasos_por_segundo : 1;
-    return QString::number(static_cast<long long>(Int(ticks / pps))) + " ''";
-}
-
-QString Alterna_Reparacion(bool parpadeo, int pasos_por_segundo, double ticks,
-                           const char* palabra) {
-    return parpadeo ? Segundos_Restantes(pasos_por_segundo, ticks) : QString::fromUtf8(palabra);
-}
-
 void Mimico::Texto(QPoint donde, const QString& texto, const QColor& color) {
     p_.setPen(color);
     p_.drawStaticText(donde, Texto_Preparado(p_.font(), texto));

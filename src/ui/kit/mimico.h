@@ -44,12 +44,6 @@ QFont Letra_Mimico(int pixeles = 10);
 // The text shaped once for the font and kept: drawing it again costs little.
 const QStaticText& Texto_Preparado(const QFont& letra, const QString& texto);
 
-// A remaining time as the mimics print it: whole seconds followed by " ''".
-QString Segundos_Restantes(int pasos_por_segundo, double ticks);
-// A unit under repair: its seconds left on the visible half of the blink, the word
-// ("Avería", "Limpia") on the other.
-QString Alterna_Reparacion(bool parpadeo, int pasos_por_segundo, double ticks, const char* palabra);
-
 class Mimico {
 public:
     explicit Mimico(QPainter& pintor) : p_(pintor) {}

@@ -8,7 +8,7 @@
 
 namespace brasalia::ui {
 
-QString Numero(double valor, const char* patron) {
+QString Num(double valor, const char* patron) {
     return QString::fromStdString(Formato(valor, patron));
 }
 
@@ -22,7 +22,7 @@ QString Alterna(const Planta& p, double ticks, const char* palabra) {
 }
 
 QString Lectura(const char* que, double valor, const char* unidad) {
-    return QString::fromLatin1(que) + QLatin1Char(' ') + Numero(valor, "0") +
+    return QString::fromLatin1(que) + QLatin1Char(' ') + Num(valor, "0") +
            QString::fromLatin1(unidad);
 }
 
@@ -30,8 +30,20 @@ double Limpieza_Restante(const Planta& p, const Filtro& f) {
     return static_cast<double>(f.Capacidad - f.Restante) / std::max<int>(1, p.Paso_Limpieza);
 }
 
+QString Porcentaje(double valor, const char* patron) {
+    return Num(valor, patron) + " %";
+}
+
+bool En_Banda(double valor, double a, double b) {
+    return valor > a && valor < b;
+}
+
 QColor Color_Banda(double valor, double a, double b, const QColor& normal) {
-    return valor > a && valor < b ? normal : colores::Rojo;
+    return En_Banda(valor, a, b) ? normal : colores::Rojo;
+}
+
+QColor Color_Estado(const Planta& p, bool marcha) {
+    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
 }
 
 } // namespace brasalia::ui

@@ -1,11 +1,16 @@
 #pragma once
-// The boiler elements several screens repeat: the draught setting with its deviation
-// mark, the boiler-leak bar and the soot-blowing notice.
+// The boiler as every screen that shows it draws it: the furnace with its drum, the
+// drum gauge, the draught setting with its deviation mark, the boiler-leak bar and the
+// soot-blowing notice. Each screen gives the places in its layout table under the
+// same names.
+
+#include "ui/kit/disposicion.h"
 
 #include <QPoint>
 #include <QRect>
 
 #include <random>
+#include <span>
 
 namespace brasalia {
 struct Planta;
@@ -15,22 +20,21 @@ namespace brasalia::ui {
 
 class Mimico;
 
-// Tiro_Ventiladores followed by " %" in cyan at `valor`, and a red mark 2 pixels per
-// unit of the setting's deviation from Tiro_Demandado, within -10..+10, about `centro`.
-void Dibuja_Tiro(Mimico& m, const Planta& p, QPoint valor, QPoint centro);
+// The furnace ("Hogar") with its water walls across "Paredes_Hogar", the drum
+// ("Calderin") and the two risers between them.
+void Dibuja_Hogar_Calderin(Mimico& m, std::span<const Sitio> tabla);
 
-// The leak share v: 100 while soot blowing, else what is left of the boiler's leak-free
-// time, not below 0.
-int Fugas_Caldera(const Planta& p);
+// The plates under the live boiler values: the drum gauge's frame ("Nivel_Calderin"),
+// the deviation scale ("Desvio_Tiro"), the leak scale ("Fugas") and their captions
+// ("Rotulo_Tiro", "Rotulo_Fugas").
+void Dibuja_Escalas_Caldera(Mimico& m, std::span<const Sitio> tabla);
 
-// The red leak bar standing in `barra` while the drum pressure is above 5: a v above 5
-// is drawn again as Int(Rnd x v) + 1 on every refresh, so the bar flickers.
-void Dibuja_Fugas(Mimico& m, const Planta& p, const QRect& barra, std::minstd_rand& azar);
-
-// The background of the leak bar: a light plate with black scale lines every 5 pixels.
-void Dibuja_Escala_Fugas(Mimico& m, const QRect& barra);
-
-// "SOPLANDO" on the visible half of the blink while the soot blowers run.
-void Dibuja_Soplando(Mimico& m, const Planta& p, QPoint donde);
+// The live boiler values over those plates: the drum level; the draught setting in
+// cyan at "Tiro" with a red mark 2 pixels per unit of its deviation from the demand
+// (within -10..+10); the red leak bar while the drum pressure is above 5, redrawn from
+// `azar` on every refresh so it flickers; "SOPLANDO" at "Soplando" on the visible
+// half of the blink while the soot blowers run.
+void Dibuja_Lecturas_Caldera(Mimico& m, const Planta& p, std::span<const Sitio> tabla,
+                             std::minstd_rand& azar);
 
 } // namespace brasalia::ui

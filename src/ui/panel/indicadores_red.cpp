@@ -64,7 +64,7 @@ void Letrero_Regulacion(QPainter& pintor, const Planta& p) {
     }
     if (p.Regulacion != 0) {
         Escribe(pintor, QPoint(623, 60), Verde,
-                Numero(p.Base_Regulacion, "0") + QStringLiteral(" MW +/- ") +
+                Num(p.Base_Regulacion, "0") + QStringLiteral(" MW +/- ") +
                     QString::number(p.Amplitud_Regulacion) + QStringLiteral(" MW"));
     } else if (p.Regulacion_Ofrecida != 0) {
         Escribe(pintor, QPoint(623, 60), Verde, QStringLiteral("SOLICITA REGULACION"));
@@ -74,38 +74,37 @@ void Letrero_Regulacion(QPainter& pintor, const Planta& p) {
 } // namespace
 
 void Valor_Demanda_Objetivo(QPainter& pintor, const Planta& p, QPoint donde) {
-    Escribe(pintor, donde, tonos::Azul_Claro, Numero(p.Demanda_Objetivo, "0"));
+    Escribe(pintor, donde, tonos::Azul_Claro, Num(p.Demanda_Objetivo, "0"));
 }
 
 void Valor_Reactiva_Objetivo(QPainter& pintor, const Planta& p, QPoint donde) {
-    Escribe(pintor, donde, tonos::Rojo_Claro, Numero(p.Reactiva_Objetivo, "0"));
+    Escribe(pintor, donde, tonos::Rojo_Claro, Num(p.Reactiva_Objetivo, "0"));
 }
 
 void Valor_Demandada(QPainter& pintor, const Planta& p, QPoint donde) {
-    Escribe(pintor, donde, tonos::Azul_Claro,
-            Numero(p.Variables[var::Potencia_Demandada].Valor, "0"));
+    Escribe(pintor, donde, tonos::Azul_Claro, Num(p.Variables[var::Potencia_Demandada].Valor, "0"));
 }
 
 void Valor_Reactiva_Demandada(QPainter& pintor, const Planta& p, QPoint donde) {
-    Escribe(pintor, donde, tonos::Rojo_Claro, Numero(p.Reactiva_Demandada, "0"));
+    Escribe(pintor, donde, tonos::Rojo_Claro, Num(p.Reactiva_Demandada, "0"));
 }
 
 void Valor_Potencia_Generada(QPainter& pintor, const Planta& p, QPoint donde) {
-    Escribe(pintor, donde, tonos::Azul_Claro, Numero(p.Potencia_Generada, "0"));
+    Escribe(pintor, donde, tonos::Azul_Claro, Num(p.Potencia_Generada, "0"));
 }
 
 void Valor_Reactiva_Generada(QPainter& pintor, const Planta& p, QPoint donde) {
-    Escribe(pintor, donde, tonos::Rojo_Claro, Numero(p.Reactiva_Generada, "0"));
+    Escribe(pintor, donde, tonos::Rojo_Claro, Num(p.Reactiva_Generada, "0"));
 }
 
 void Valor_Contador_MWh(QPainter& pintor, const Planta& p, QPoint donde) {
     Escribe(pintor, donde, tonos::Azul_Claro,
-            Numero(static_cast<double>(p.Contador_MWh) / 10000, "###.00"));
+            Num(static_cast<double>(p.Contador_MWh) / 10000, "###.00"));
 }
 
 void Valor_Contador_MVArh(QPainter& pintor, const Planta& p, QPoint donde) {
     Escribe(pintor, donde, tonos::Rojo_Claro,
-            Numero(static_cast<double>(p.Contador_MVArh) / 10000, "###.00"));
+            Num(static_cast<double>(p.Contador_MVArh) / 10000, "###.00"));
 }
 
 void Valor_Potencia_Maxima(QPainter& pintor, const Planta& p, QPoint donde) {
@@ -117,14 +116,14 @@ void Valor_Potencia_Maxima(QPainter& pintor, const Planta& p, QPoint donde) {
     if (p.Potencia_Maxima == 0) {
         Escribe(pintor, donde - QPoint(8, 0), color, QStringLiteral("PARA"));
     } else {
-        Escribe(pintor, donde, color, Numero(Int(static_cast<double>(p.Potencia_Maxima)), "0"));
+        Escribe(pintor, donde, color, Num(Int(static_cast<double>(p.Potencia_Maxima)), "0"));
     }
 }
 
 // The operator's setting: the cosine of the generator's angle.
 void Valor_Factor_Potencia(QPainter& pintor, const Planta& p, QPoint donde) {
     Escribe(pintor, donde, tonos::Rojo_Claro,
-            Numero(static_cast<double>(Coseno_Grados(p.Angulo_Factor)), "0.000"));
+            Num(static_cast<double>(Coseno_Grados(p.Angulo_Factor)), "0.000"));
 }
 
 void Dibuja_Indicadores_Red(QPainter& pintor, const Planta& p) {

@@ -11,10 +11,6 @@ namespace brasalia::ui {
 
 namespace {
 
-QColor Estado(const Planta& p, bool marcha) {
-    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
-}
-
 // A tank with its level bar, as on the laboratory screen.
 void Tanque(Mimico& m, const QRect& interior, double nivel) {
     m.Tanque(interior.adjusted(-2, -4, 2, 2));
@@ -31,8 +27,8 @@ void Dibuja_Mini_Filtros(Mimico& m, const Planta& p) {
         m.Columna(interior);
         m.Nivel(interior, filtro.Nivel, colores::Azul);
         const int x = interior.right() + 5;
-        m.Texto(QPoint(x, 24), Numero(filtro.Nivel, "0"), colores::Blanco);
-        m.Lampara(QPoint(x + 4, 44), Estado(p, filtro.Estado == Filtro_Filtrando), 3);
+        m.Texto(QPoint(x, 24), Num(filtro.Nivel, "0"), colores::Blanco);
+        m.Lampara(QPoint(x + 4, 44), Color_Estado(p, filtro.Estado == Filtro_Filtrando), 3);
     }
 }
 
@@ -41,10 +37,10 @@ void Dibuja_Mini_Tanques_Agua(Mimico& m, const Planta& p) {
     const float filtrada = p.Variables[var::Nivel_Tanque_Agua_Filtrada].Valor;
     m.Texto(QPoint(4, 0), "BRUTA", colores::Blanco);
     Tanque(m, QRect(8, 18, 28, 44), bruta);
-    m.Texto(QPoint(40, 22), Numero(bruta, "0.0"), bruta > 25 ? colores::Blanco : colores::Rojo);
+    m.Texto(QPoint(40, 22), Num(bruta, "0.0"), bruta > 25 ? colores::Blanco : colores::Rojo);
     m.Texto_Derecha(135, 0, QStringLiteral("FILTRADA"), colores::Blanco);
     Tanque(m, QRect(104, 18, 28, 44), filtrada);
-    m.Texto_Derecha(98, 48, Numero(filtrada, "0.0"), colores::Blanco);
+    m.Texto_Derecha(98, 48, Num(filtrada, "0.0"), colores::Blanco);
 }
 
 } // namespace brasalia::ui

@@ -10,6 +10,7 @@
 #include "store/planta.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/mimico.h"
+#include "ui/kit/textos_mimico.h"
 #include "ui/panel/mini_laboratorio.h"
 
 #include <QPainter>
@@ -37,10 +38,6 @@ constexpr int Desplaza_Tolva_Carbon = -390;
 constexpr int Locomotora_Mini = 44;
 constexpr int Paso_Vagon_Mini = 42;
 constexpr int Desplaza_Tren_Carbon = -236;
-
-QString Segundos(const Planta& p, double ticks) {
-    return QString::number(static_cast<long long>(Int(ticks / p.Pasos_Por_Segundo))) + " ''";
-}
 
 void Carretera(QPainter& pintor) {
     pintor.fillRect(0, Alto - 2, Ancho, 2, colores::Chapa);
@@ -96,8 +93,7 @@ void Dibuja_Toma(Mimico& m, const Planta& p) {
     m.Recipiente(camara.adjusted(-2, -2, 1, 1), p.Marea, colores::Azul);
     for (int r = 0; r < 2; ++r) {
         const Equipo& rejilla = p.Rejillas[static_cast<size_t>(r)];
-        m.Rejilla(QPoint(78, 30 + 22 * r), 7,
-                  Color_Bgr(rejilla.Marcha != 0 ? p.Color_Marcha : p.Color_Paro), rejilla.Estado);
+        m.Rejilla(QPoint(78, 30 + 22 * r), 7, Color_Estado(p, rejilla.Marcha != 0), rejilla.Estado);
     }
     m.Texto(QPoint(92, 14), QString::fromStdString(Formato(p.Marea, "0")) + " %", colores::Blanco);
     // A falling tide's arrow points down in red, a rising one's up in blue.

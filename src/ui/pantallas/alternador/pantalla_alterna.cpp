@@ -20,15 +20,6 @@ using alterna::S;
 
 const QColor Camion_H2(163, 163, 175);
 
-// A band a..b holds the values strictly between its ends.
-bool En_Banda(double valor, double a, double b) {
-    return valor > a && valor < b;
-}
-
-QColor Color_Estado(const Planta& p, bool marcha) {
-    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
-}
-
 // Pump symbol, duty mark and repair text of one unit.
 void Unidad(Mimico& m, const Planta& p, const Equipo& e, QPoint centro, QPoint texto,
             bool preferida) {
@@ -140,10 +131,10 @@ void Pantalla_Alterna::Dibuja_Cierres(Mimico& m) {
 void Pantalla_Alterna::Dibuja_Hidrogeno(Mimico& m) {
     const Planta& p = planta_;
     const double presion = p.Variables[var::Presion_Hidrogeno_Alternador].Valor;
-    En_Placa(m, "Presion_H2", Numero(presion, "0.00") + " Bar H2", En_Banda(presion, 2.5, 4.5));
+    En_Placa(m, "Presion_H2", Num(presion, "0.00") + " Bar H2", En_Banda(presion, 2.5, 4.5));
     const double temperatura = p.Variables[var::Temperatura_Hidrogeno].Valor;
-    En_Placa(m, "Temp_H2", Numero(temperatura, "0") + " º", En_Banda(temperatura, 26, 55));
-    En_Placa(m, "Valor_Botellas", Numero(p.Botellas_H2, "0") + " %", true);
+    En_Placa(m, "Temp_H2", Num(temperatura, "0") + " º", En_Banda(temperatura, 26, 55));
+    En_Placa(m, "Valor_Botellas", Num(p.Botellas_H2, "0") + " %", true);
 
     // The truck, its wait before setting off and its wait for the unload order.
     const int y = S("Camion_H2").Y;
@@ -163,10 +154,10 @@ void Pantalla_Alterna::Dibuja_Aceite_Turbina(Mimico& m) {
         Limpieza(m, p, p.Filtros_Aceite_Turbina[static_cast<size_t>(i)], S("Texto_F_AT").Punto(i));
     }
     const bool sucio = p.Variables[var::Presion_Dif_Filtro_Aceite_Turbina].Valor > 90;
-    m.Texto(S("Presion_AT").Punto(), Numero(p.Presion_Aceite_Turbina, "0.0") + " K/cmº",
+    m.Texto(S("Presion_AT").Punto(), Num(p.Presion_Aceite_Turbina, "0.0") + " K/cmº",
             sucio ? colores::Rojo : colores::Cian);
     const double temperatura = p.Variables[var::Temperatura_Aceite_Turbina].Valor;
-    m.Texto(S("Temp_AT").Punto(), Numero(temperatura, "0") + " º",
+    m.Texto(S("Temp_AT").Punto(), Num(temperatura, "0") + " º",
             En_Banda(temperatura, 35, 45) ? colores::Amarillo : colores::Rojo);
     m.Texto(S("Consigna_AT").Punto(), QString::number(p.Consigna_Temp_AT()), colores::Cian);
 }
@@ -181,20 +172,18 @@ void Pantalla_Alterna::Dibuja_Agua_Estator(Mimico& m) {
         Limpieza(m, p, p.Filtros_Agua_Estator[u], S("Texto_F_AE").Punto(i));
     }
     const bool sucio = p.Variables[var::Presion_Dif_Filtro_Agua_Estator].Valor > 90;
-    m.Texto(S("Presion_AE").Punto(), Numero(p.Presion_Agua_Estator, "0.0") + " K/cmº",
+    m.Texto(S("Presion_AE").Punto(), Num(p.Presion_Agua_Estator, "0.0") + " K/cmº",
             sucio ? colores::Rojo : colores::Cian);
     const double temperatura = p.Variables[var::Temperatura_Agua_Estator].Valor;
-    m.Texto(S("Temp_AE").Punto(), Numero(temperatura, "0") + " º",
+    m.Texto(S("Temp_AE").Punto(), Num(temperatura, "0") + " º",
             En_Banda(temperatura, 26, 46) ? colores::Amarillo : colores::Rojo);
     m.Texto(S("Consigna_AE").Punto(), QString::number(p.Consigna_Temp_AE()), colores::Cian);
 
     const double nivel = p.Variables[var::Nivel_Tanque_Agua_Estator].Valor;
     m.Nivel(S("Tanque_AE").Caja().adjusted(2, 2, -1, -1), nivel, colores::Azul);
-    En_Placa(m, "Valor_Tanque_AE", Numero(nivel, "0") + " %", En_Banda(nivel, 40, 50),
-             colores::Azul);
+    En_Placa(m, "Valor_Tanque_AE", Num(nivel, "0") + " %", En_Banda(nivel, 40, 50), colores::Azul);
     const double colchon = p.Variables[var::Presion_H2_Tanque_Agua_Estator].Valor;
-    En_Placa(m, "Presion_Tanque_AE", Numero(colchon, "0.00") + " Bar H2",
-             En_Banda(colchon, 0.3, 0.6));
+    En_Placa(m, "Presion_Tanque_AE", Num(colchon, "0.00") + " Bar H2", En_Banda(colchon, 0.3, 0.6));
 }
 
 } // namespace brasalia::ui

@@ -5,6 +5,7 @@
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
+#include "ui/kit/textos_mimico.h"
 #include "ui/pantallas/carbones/disposicion_carboneo.h"
 #include "ui/pantallas/carbones/fondo_carboneo.h"
 
@@ -41,18 +42,6 @@ Sentido_Cinta Sentido(const Planta& p, int i) {
     default: // C1, C5, C7
         return {-1, 0};
     }
-}
-
-QString Num(double v, const char* patron) {
-    return QString::fromStdString(Formato(v, patron));
-}
-
-QString Segundos(const Planta& p, double ticks) {
-    return QString::number(static_cast<long long>(Int(ticks / p.Pasos_Por_Segundo))) + " ''";
-}
-
-QColor Estado(const Planta& p, bool marcha) {
-    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
 }
 
 // The light is lit on the visible half of the blink: red while the delivery waits for
@@ -235,7 +224,7 @@ void Pantalla_Carboneo::Dibuja_Pila(Mimico& m) {
     const bool trabaja = p.Cintas[Cinta_C3].Marcha != 0;
     const QPoint rueda = S("Rueda").Punto();
     m.Rotopala(S("Torre_Rotopala").Punto(), rueda, S("Rueda").Ancho,
-               trabaja ? (fase_ * 10) % 360 : 0, Estado(p, trabaja));
+               trabaja ? (fase_ * 10) % 360 : 0, Color_Estado(p, trabaja));
     if (p.Carbon_A_Pila != 0) {
         const float pila_llena = p.Nivel_Pila * pila.height();
         const int cima =
@@ -248,7 +237,7 @@ void Pantalla_Carboneo::Dibuja_Tripper(Mimico& m) {
     const Planta& p = planta_;
     const Sitio& sitio = S("Tripper");
     const int x = sitio.X + p.Tripper_Posicion;
-    m.Tripper(QPoint(x, sitio.Y), sitio.Alto, Estado(p, p.Tripper_Vida >= 1));
+    m.Tripper(QPoint(x, sitio.Y), sitio.Alto, Color_Estado(p, p.Tripper_Vida >= 1));
     if (p.Tripper_Reparacion > 0) {
         const QString texto =
             p.Parpadeo != 0 ? Segundos(p, p.Tripper_Reparacion) : QString::fromUtf8("Avería");

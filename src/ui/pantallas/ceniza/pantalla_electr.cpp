@@ -7,6 +7,7 @@
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
+#include "ui/kit/textos_mimico.h"
 #include "ui/pantallas/ceniza/disposicion_electr.h"
 #include "ui/pantallas/ceniza/fondo_electr.h"
 
@@ -25,20 +26,10 @@ using electr::S;
 const QColor Flujo{0, 220, 0};
 const QColor Ceniza_Solida{200, 40, 40};
 
-QString Num(double v, const char* patron) {
-    return QString::fromStdString(Formato(v, patron));
-}
-
-QColor Estado(const Planta& p, bool marcha) {
-    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
-}
-
 // A unit's text: its repair while under repair, its motor temperature while running.
 void Texto_Unidad(Mimico& m, const Planta& p, QPoint donde, const Equipo& e) {
     if (e.Reparacion > 0) {
-        m.Texto(donde,
-                Alterna_Reparacion(p.Parpadeo != 0, p.Pasos_Por_Segundo, e.Reparacion, "Avería"),
-                colores::Amarillo);
+        m.Texto(donde, Alterna(p, e.Reparacion, "Avería"), colores::Amarillo);
     } else if (e.Marcha != 0) {
         m.Texto(donde, Num(e.Temperatura, "0.0") + " º",
                 e.Temperatura >= 65 ? colores::Rojo : colores::Amarillo);
@@ -122,10 +113,8 @@ void Pantalla_Electr::Dibuja_Campos(Mimico& m) {
         const Campo& c = p.Campos[static_cast<size_t>(k)];
         m.Aguja(S("Aguja_Campo").Punto(k), c.Aguja);
         if (c.Reparacion > 0) {
-            m.Texto(
-                S("Texto_Campo").Punto(k),
-                Alterna_Reparacion(p.Parpadeo != 0, p.Pasos_Por_Segundo, c.Reparacion, "Avería"),
-                colores::Amarillo);
+            m.Texto(S("Texto_Campo").Punto(k), Alterna(p, c.Reparacion, "Avería"),
+                    colores::Amarillo);
         }
     }
     const QPoint polvo = S("Polvo").Punto();
@@ -139,7 +128,7 @@ void Pantalla_Electr::Dibuja_Tolvas(Mimico& m) {
     for (int h = 0; h < Numero_Tolvas_Ceniza; ++h) {
         const Tolva& t = p.Tolvas_Ceniza[static_cast<size_t>(h)];
         m.Nivel(S("Nivel_Tolva").Caja(h), t.Nivel, Ceniza_Solida);
-        m.Lampara(S("Valvula_Tolva").Punto(h), Estado(p, t.Abierta != 0), 3);
+        m.Lampara(S("Valvula_Tolva").Punto(h), Color_Estado(p, t.Abierta != 0), 3);
         if (t.Desatasco > 0) {
             // A clogged hopper's number turns yellow.
             m.Texto(S("Numero_Tolva").Punto(h), QString::number(h + 1), colores::Amarillo);
@@ -172,7 +161,7 @@ void Pantalla_Electr::Dibuja_Extractores(Mimico& m) {
     for (int u = 0; u < 3; ++u) {
         const Equipo& e = p.Extractores_Ceniza[static_cast<size_t>(u)];
         const QPoint c = S("Extractor").Punto(u);
-        m.Ventilador(c, S("Extractor").Ancho, Estado(p, e.Marcha != 0));
+        m.Ventilador(c, S("Extractor").Ancho, Color_Estado(p, e.Marcha != 0));
         if (e.Preferida != 0) {
             m.Marca_Preferida(c + QPoint(-15, -13));
         }
@@ -215,7 +204,7 @@ void Pantalla_Electr::Dibuja_Cementos(Mimico& m) {
     for (int i = 0; i < 2; ++i) {
         const Equipo& e = p.Extractores_Ceniza[static_cast<size_t>(Primer_Compresor_Ceniza + i)];
         const QPoint c = S("Compresor").Punto(i);
-        m.Compresor(c, S("Compresor").Ancho, Estado(p, e.Marcha != 0));
+        m.Compresor(c, S("Compresor").Ancho, Color_Estado(p, e.Marcha != 0));
         if (e.Preferida != 0) {
             m.Marca_Preferida(c + QPoint(-13, -12));
         }
@@ -253,11 +242,9 @@ void Pantalla_Electr::Dibuja_Silo(Mimico& m) {
         }
     }
     if (p.Camion_Ceniza != 0 && p.Espera_Camion_Ceniza > 0) {
-        m.Texto(S("Espera_Camion").Punto(),
-                Segundos_Restantes(p.Pasos_Por_Segundo, p.Espera_Camion_Ceniza), colores::Amarillo);
+        m.Texto(S("Espera_Camion").Punto(), Segundos(p, p.Espera_Camion_Ceniza), colores::Amarillo);
     } else if (p.Espera_Carga_Ceniza > 0) {
-        m.Texto(S("Espera_Camion").Punto(),
-                Segundos_Restantes(p.Pasos_Por_Segundo, p.Espera_Carga_Ceniza), colores::Cian);
+        m.Texto(S("Espera_Camion").Punto(), Segundos(p, p.Espera_Carga_Ceniza), colores::Cian);
     }
 }
 

@@ -41,27 +41,8 @@ void Dibuja_Fuel(Mimico& m) {
 }
 
 void Dibuja_Caldera(Mimico& m) {
-    QPainter& p = m.Pintor();
+    Dibuja_Hogar_Calderin(m, combustibles::Sitios);
     const QRect hogar = S("Hogar").Caja();
-    const QRect calderin = S("Calderin").Caja();
-    p.setPen(QPen(colores::Chapa_Clara, 2));
-    p.setBrush(QColor(40, 24, 20));
-    p.drawRect(hogar);
-    p.setBrush(colores::Chapa);
-    p.drawRoundedRect(calderin, 7, 7);
-    m.Tuberia(
-        {QPoint(calderin.left() + 10, calderin.bottom()), QPoint(hogar.left() + 10, hogar.top())});
-    m.Tuberia({QPoint(calderin.right() - 10, calderin.bottom()),
-               QPoint(hogar.right() - 10, hogar.top())});
-    // Water walls.
-    p.setPen(QPen(QColor(70, 60, 60), 1));
-    for (int x = hogar.left() + 14; x < hogar.right() - 12; x += 6) {
-        p.drawLine(x, hogar.top() + 4, x, hogar.bottom() - 4);
-    }
-    const QRect nivel = S("Nivel_Calderin").Caja();
-    p.setPen(QPen(colores::Amarillo, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(nivel.adjusted(-1, -1, 0, 0));
     const char* letras[] = {"A", "B", "C", "D"};
     for (int g = 0; g < 4; ++g) {
         const QPoint letra = S("Letra_Grupo").Punto(g);
@@ -77,16 +58,7 @@ void Dibuja_Caldera(Mimico& m) {
 
 void Dibuja_Derecha(Mimico& m) {
     QPainter& p = m.Pintor();
-    m.Texto(S("Tiro").Punto() + QPoint(0, -10), "TIRO", colores::Chapa_Clara);
-    const QPoint desvio = S("Desvio_Tiro").Punto();
-    p.setPen(QPen(colores::Chapa_Clara, 1));
-    p.drawLine(desvio.x() - 22, desvio.y(), desvio.x() + 22, desvio.y());
-    p.setPen(QPen(colores::Blanco, 1));
-    p.drawLine(desvio.x(), desvio.y() - 3, desvio.x(), desvio.y() + 3);
-    // Boiler-leak bar: black scale lines every 5 pixels on a light plate.
-    const QRect fugas = S("Fugas").Caja();
-    m.Texto(fugas.topLeft() + QPoint(-14, -12), "FUGAS", colores::Chapa_Clara);
-    Dibuja_Escala_Fugas(m, fugas);
+    Dibuja_Escalas_Caldera(m, combustibles::Sitios);
     m.Texto(S("Titulo_Gasoil").Punto(), "GASOIL", colores::Blanco);
     const QRect tanque = S("Tanque_Gasoil").Caja();
     m.Tanque(tanque.adjusted(-2, -4, 2, 2));

@@ -7,7 +7,7 @@
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
-#include "ui/kit/rotulos.h"
+#include "ui/kit/textos_mimico.h"
 #include "ui/kit/tiro_caldera.h"
 #include "ui/pantallas/combustibles/disposicion_combustibles.h"
 #include "ui/pantallas/combustibles/fondo_combustibles.h"
@@ -24,12 +24,6 @@ namespace brasalia::ui {
 namespace {
 
 using combustibles::S;
-
-// Seconds of cleaning a filter has left, in ticks of the plant.
-double Limpieza_Restante(const Planta& p, const Filtro& f) {
-    const auto paso = p.Paso_Limpieza;
-    return static_cast<double>(f.Capacidad - f.Restante) / std::max<int>(1, paso);
-}
 
 struct Lugar_Mechero {
     QRect boton;
@@ -101,7 +95,7 @@ float Pantalla_Combustibles::Azar() {
 void Pantalla_Combustibles::Dibuja(Mimico& m) {
     Dibuja_Fuel(m);
     Dibuja_Mecheros(m);
-    Dibuja_Tiro(m);
+    Dibuja_Lecturas_Caldera(m, planta_, combustibles::Sitios, azar_);
     Dibuja_Gasoil(m);
     Dibuja_Molinos(m);
     Dibuja_Panel_Mechero(m);
@@ -168,8 +162,7 @@ void Pantalla_Combustibles::Dibuja_Fuel(Mimico& m) {
     for (int i = 0; i < 2; ++i) {
         const Equipo& b = p.Bombas_Fuel[static_cast<size_t>(i)];
         const QPoint centro = S("Bomba_Fuel").Punto(i);
-        m.Bomba(centro, S("Bomba_Fuel").Ancho,
-                Color_Bgr(b.Marcha != 0 ? p.Color_Marcha : p.Color_Paro));
+        m.Bomba(centro, S("Bomba_Fuel").Ancho, Color_Estado(p, b.Marcha != 0));
         if (b.Preferida != 0) {
             m.Marca_Preferida(centro + QPoint(-13, -10));
         }
@@ -202,8 +195,6 @@ void Pantalla_Combustibles::Dibuja_Fuel(Mimico& m) {
 void Pantalla_Combustibles::Dibuja_Mecheros(Mimico& m) {
     const Planta& p = planta_;
     QPainter& pintor = m.Pintor();
-    // The drum level, light blue in its yellow frame.
-    m.Nivel(S("Nivel_Calderin").Caja(), p.Variables[0].Valor, colores::Azul_Claro);
     for (int n = 0; n < Numero_Mecheros; ++n) {
         const Mechero& me = p.Mecheros[static_cast<size_t>(n)];
         const Lugar_Mechero l = Lugar(n);
@@ -256,13 +247,6 @@ void Pantalla_Combustibles::Dibuja_Panel_Mechero(Mimico& m) {
     pintor.setFont(Letra_Mimico(9));
 }
 
-void Pantalla_Combustibles::Dibuja_Tiro(Mimico& m) {
-    const Planta& p = planta_;
-    ui::Dibuja_Tiro(m, p, S("Tiro").Punto(), S("Desvio_Tiro").Punto());
-    Dibuja_Fugas(m, p, S("Fugas").Caja(), azar_);
-    Dibuja_Soplando(m, p, S("Soplando").Punto());
-}
-
 void Pantalla_Combustibles::Dibuja_Gasoil(Mimico& m) {
     const Planta& p = planta_;
     m.Nivel(S("Tanque_Gasoil").Caja(), p.Tanque_Gasoil, colores::Gris_Azul);
@@ -271,8 +255,7 @@ void Pantalla_Combustibles::Dibuja_Gasoil(Mimico& m) {
     for (int i = 0; i < 2; ++i) {
         const Equipo& b = p.Bombas_Gasoil[static_cast<size_t>(i)];
         const QPoint centro = S("Bomba_Gasoil").Punto(i);
-        m.Bomba(centro, S("Bomba_Gasoil").Ancho,
-                Color_Bgr(b.Marcha != 0 ? p.Color_Marcha : p.Color_Paro));
+        m.Bomba(centro, S("Bomba_Gasoil").Ancho, Color_Estado(p, b.Marcha != 0));
         if (b.Preferida != 0) {
             m.Marca_Preferida(centro + QPoint(-13, -10));
         }
@@ -318,8 +301,8 @@ void Pantalla_Combustibles::Dibuja_Molinos(Mimico& m) {
         m.Texto(S("Valor_Tolva").Punto(i), Num(p.Nivel_Tolva[u], "0"), colores::Cian);
         m.Nivel(S("Nivel_Molino").Caja(i), mo.Nivel, colores::Rojo);
         m.Nivel(S("Temp_Alimentador").Caja(i), mo.Temp_Alimentador, QColor(255, 128, 0));
-        m.Molino(S("Molino").Punto(i), S("Molino").Ancho,
-                 Color_Bgr(mo.Marcha != 0 ? p.Color_Marcha : p.Color_Paro), mo.Estado);
+        m.Molino(S("Molino").Punto(i), S("Molino").Ancho, Color_Estado(p, mo.Marcha != 0),
+                 mo.Estado);
         m.Aguja(S("Aguja_Molino").Punto(i), mo.Vibracion);
         const QPoint texto = S("Texto_Molino").Punto(i);
         if (mo.Reparacion > 0) {

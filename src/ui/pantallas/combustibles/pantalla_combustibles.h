@@ -31,7 +31,6 @@ private:
     void Dibuja_Fuel(Mimico& m);
     void Dibuja_Mecheros(Mimico& m);
     void Dibuja_Panel_Mechero(Mimico& m);
-    void Dibuja_Tiro(Mimico& m);
     void Dibuja_Gasoil(Mimico& m);
     void Dibuja_Molinos(Mimico& m);
     float Azar(); // flicker only; the plant's own generator is never touched

@@ -18,10 +18,6 @@ namespace {
 
 using aguas::S;
 
-QColor Estado(const Planta& p, bool marcha) {
-    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
-}
-
 // Motor temperature of a running unit: yellow, red from 65.
 QColor Color_Motor(float temperatura) {
     return temperatura >= 65 ? colores::Rojo : colores::Amarillo;
@@ -30,19 +26,15 @@ QColor Color_Motor(float temperatura) {
 // A pump of a pair: its symbol, duty mark and the text under its button.
 void Dibuja_Bomba(Mimico& m, const Planta& p, const Equipo& b, QPoint centro, int radio,
                   QPoint texto, bool temperatura) {
-    m.Bomba(centro, radio, Estado(p, b.Marcha != 0));
+    m.Bomba(centro, radio, Color_Estado(p, b.Marcha != 0));
     if (b.Preferida != 0) {
         m.Marca_Preferida(centro + QPoint(-12, -11));
     }
     if (b.Reparacion > 0) {
         m.Texto(texto, Alterna(p, b.Reparacion, "Avería"), colores::Amarillo);
     } else if (temperatura && b.Marcha != 0) {
-        m.Texto(texto, Numero(b.Temperatura, "0.0") + " º", Color_Motor(b.Temperatura));
+        m.Texto(texto, Num(b.Temperatura, "0.0") + " º", Color_Motor(b.Temperatura));
     }
-}
-
-QString Porcentaje(double valor, const char* patron = "0") {
-    return Numero(valor, patron) + " %";
 }
 
 } // namespace
@@ -137,16 +129,16 @@ void Pantalla_Aguas::Dibuja_Reposicion(Mimico& m) {
                      S("Texto_B_Reposicion").Punto(i), true);
     }
     m.Valvula(S("Valvula_Aporta").Punto(), S("Valvula_Aporta").Ancho,
-              Estado(p, p.Valvula_Reposicion() > 0), true);
+              Color_Estado(p, p.Valvula_Reposicion() > 0), true);
     m.Texto_Derecha(S("Valor_Aporta").X, S("Valor_Aporta").Y, Porcentaje(p.Valvula_Reposicion()),
                     colores::Cian);
     m.Valvula(S("Valvula_Retorno").Punto(), S("Valvula_Retorno").Ancho,
-              Estado(p, p.Valvula_Retorno() > 0), true);
+              Color_Estado(p, p.Valvula_Retorno() > 0), true);
     m.Texto(S("Valor_Retorno").Punto(), Porcentaje(p.Valvula_Retorno()), colores::Cian);
     m.Valvula(S("Valvula_Desga").Punto(), S("Valvula_Desga").Ancho,
-              Estado(p, p.Llenar_Desgasificador != 0), true);
+              Color_Estado(p, p.Llenar_Desgasificador != 0), true);
     m.Valvula(S("Valvula_Calde").Punto(), S("Valvula_Calde").Ancho,
-              Estado(p, p.Llenar_Calderin != 0), true);
+              Color_Estado(p, p.Llenar_Calderin != 0), true);
 }
 
 void Pantalla_Aguas::Dibuja_Recipientes(Mimico& m) {
@@ -163,7 +155,7 @@ void Pantalla_Aguas::Dibuja_Recipientes(Mimico& m) {
     const float calderin = p.Variables[var::Nivel_Calderin].Valor;
     m.Nivel(S("Nivel_Calderin").Caja(), calderin, colores::Azul_Claro);
     const QRect placa = S("Valor_Calderin").Caja();
-    m.Texto_Derecha(placa.right() - 2, placa.top() + 1, Numero(calderin, "0.0"), colores::Negro);
+    m.Texto_Derecha(placa.right() - 2, placa.top() + 1, Num(calderin, "0.0"), colores::Negro);
 }
 
 void Pantalla_Aguas::Dibuja_Condensado(Mimico& m) {
@@ -176,7 +168,7 @@ void Pantalla_Aguas::Dibuja_Condensado(Mimico& m) {
         m.Aguja(S("Aguja_B_Condensado").Punto(i), b.Vibracion);
         const Equipo& e = p.Eyectores[u];
         const QPoint eyector = S("Eyector").Punto(i);
-        m.Eyector(eyector, Estado(p, e.Marcha != 0));
+        m.Eyector(eyector, Color_Estado(p, e.Marcha != 0));
         if (e.Preferida != 0) {
             m.Marca_Preferida(eyector + QPoint(-12, -9));
         }
@@ -187,7 +179,7 @@ void Pantalla_Aguas::Dibuja_Condensado(Mimico& m) {
         }
     }
     m.Valvula(S("Valvula_Cond").Punto(), S("Valvula_Cond").Ancho,
-              Estado(p, p.Variables[var::Caudal_Agua_Condensado].Valor > 0));
+              Color_Estado(p, p.Variables[var::Caudal_Agua_Condensado].Valor > 0));
     m.Texto(S("Valor_Cond").Punto(), Porcentaje(p.Valvula_Condensado()), colores::Cian);
     m.Texto(S("Consigna").Punto(), Porcentaje(p.Consigna_Velocidad_BAA()), colores::Cian);
     m.Texto(S("Caudal_Alimentacion").Punto(), Porcentaje(p.Caudal_Alimentacion, "0.0"),
@@ -215,9 +207,9 @@ void Pantalla_Aguas::Dibuja_Calentadores(Mimico& m) {
              "Lampara_Cal_AP", "Cal_AP", "Valor_Cal_AP", "Texto_Cal_AP"},
         };
         for (const Calentador& c : calentadores) {
-            m.Lampara(S(c.lampara).Punto(i), Estado(p, c.equipo.Marcha != 0));
+            m.Lampara(S(c.lampara).Punto(i), Color_Estado(p, c.equipo.Marcha != 0));
             m.Nivel(S(c.vaso).Caja(i), c.nivel, colores::Azul);
-            m.Texto(S(c.valor).Punto(i), Numero(c.nivel, "0.0"), colores::Blanco);
+            m.Texto(S(c.valor).Punto(i), Num(c.nivel, "0.0"), colores::Blanco);
             if (c.equipo.Reparacion > 0) {
                 m.Texto(S(c.texto).Punto(i), Alterna(p, c.equipo.Reparacion, "Avería"),
                         colores::Amarillo);
@@ -240,7 +232,7 @@ void Pantalla_Aguas::Dibuja_Alimentacion(Mimico& m) {
         m.Texto(S("Valor_Velocidad").Punto(i), "VEL. " + Porcentaje(b.Valor), colores::Cian);
         if (b.Marcha != 0) {
             const float aceite = p.Variables[var::Temperatura_Aceite_Bomba_Aa_1 + i].Valor;
-            m.Texto(S("Temp_Aceite").Punto(i), "AC. " + Numero(aceite, "0.0") + " º",
+            m.Texto(S("Temp_Aceite").Punto(i), "AC. " + Num(aceite, "0.0") + " º",
                     aceite > 55 ? colores::Rojo : colores::Amarillo);
         }
         m.Aguja(S("Aguja_B_Alimenta").Punto(i), b.Vibracion);

@@ -5,6 +5,7 @@
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
+#include "ui/kit/textos_mimico.h"
 #include "ui/pantallas/desulfuradora/disposicion_desulfuradora.h"
 #include "ui/pantallas/desulfuradora/fondo_desulfuradora.h"
 
@@ -22,20 +23,10 @@ using desulfuradora::S;
 const QColor Lechada{150, 200, 190}; // limestone slurry
 const QColor Caliza_Solida{136, 188, 180};
 
-QString Num(double v, const char* patron) {
-    return QString::fromStdString(Formato(v, patron));
-}
-
-QColor Estado(const Planta& p, bool marcha) {
-    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
-}
-
 // A unit's text: its repair while under repair.
 void Texto_Unidad(Mimico& m, const Planta& p, QPoint donde, const Equipo& e) {
     if (e.Reparacion > 0) {
-        m.Texto(donde,
-                Alterna_Reparacion(p.Parpadeo != 0, p.Pasos_Por_Segundo, e.Reparacion, "Avería"),
-                colores::Amarillo);
+        m.Texto(donde, Alterna(p, e.Reparacion, "Avería"), colores::Amarillo);
     }
 }
 
@@ -56,10 +47,6 @@ void Nivel_Silo(Mimico& m, const QRect& interior, const QRect& valor, double niv
     }
     m.Pintor().fillRect(valor, QColor(205, 205, 205));
     m.Texto(valor.topLeft() + QPoint(3, 0), Num(nivel, "0.0"), colores::Negro);
-}
-
-QString Lectura(const char* que, double valor) {
-    return QString(que) + " " + Num(valor, "0");
 }
 
 } // namespace
@@ -156,7 +143,7 @@ void Pantalla_Desulfuradora::Dibuja_Gases(Mimico& m) {
     for (int i = 0; i < 2; ++i) {
         const Equipo& e = p.Intercambiadores[static_cast<size_t>(i)];
         const QRect motor = S("Motor_Intercambiador").Caja(i);
-        m.Motor(motor, Estado(p, e.Marcha != 0));
+        m.Motor(motor, Color_Estado(p, e.Marcha != 0));
         Marca(m, motor.topLeft() + QPoint(-4, -4), e);
         m.Aguja(S("Aguja_Intercambiador").Punto(i), e.Vibracion);
         Texto_Unidad(m, p, S("Texto_Intercambiador").Punto(i), e);
@@ -180,7 +167,7 @@ void Pantalla_Desulfuradora::Dibuja_Torre(Mimico& m) {
     for (int i = 0; i < 2; ++i) {
         const Equipo& e = p.Soplantes_Oxidacion[static_cast<size_t>(i)];
         const QPoint c = S("Soplante").Punto(i);
-        m.Ventilador(c, S("Soplante").Ancho, Estado(p, e.Marcha != 0));
+        m.Ventilador(c, S("Soplante").Ancho, Color_Estado(p, e.Marcha != 0));
         Marca(m, c + QPoint(-14, -12), e);
         Texto_Unidad(m, p, S("Texto_Soplante").Punto(i), e);
     }
@@ -191,13 +178,13 @@ void Pantalla_Desulfuradora::Dibuja_Bombas(Mimico& m) {
     for (int i = 0; i < 2; ++i) {
         const Equipo& r = p.Bombas_Recirculacion[static_cast<size_t>(i)];
         const QPoint c = S("Bomba_Recir").Punto(i);
-        m.Bomba(c, S("Bomba_Recir").Ancho, Estado(p, r.Marcha != 0));
+        m.Bomba(c, S("Bomba_Recir").Ancho, Color_Estado(p, r.Marcha != 0));
         Marca(m, c + QPoint(-12, -12), r);
         m.Aguja(S("Aguja_Recir").Punto(i), r.Vibracion);
         Texto_Unidad(m, p, S("Texto_Recir").Punto(i), r);
         const Equipo& y = p.Bombas_Yeso[static_cast<size_t>(i)];
         const QPoint cy = S("Bomba_Yeso").Punto(i);
-        m.Bomba(cy, S("Bomba_Yeso").Ancho, Estado(p, y.Marcha != 0));
+        m.Bomba(cy, S("Bomba_Yeso").Ancho, Color_Estado(p, y.Marcha != 0));
         Marca(m, cy + QPoint(-12, -12), y);
         Texto_Unidad(m, p, S("Texto_Yeso").Punto(i), y);
     }
@@ -215,11 +202,9 @@ void Pantalla_Desulfuradora::Dibuja_Yeso(Mimico& m) {
         }
     }
     if (p.Camion_Yeso != 0 && p.Espera_Camion_Yeso > 0) {
-        m.Texto(S("Espera_Yeso").Punto(),
-                Segundos_Restantes(p.Pasos_Por_Segundo, p.Espera_Camion_Yeso), colores::Amarillo);
+        m.Texto(S("Espera_Yeso").Punto(), Segundos(p, p.Espera_Camion_Yeso), colores::Amarillo);
     } else if (p.Espera_Carga_Yeso > 0) {
-        m.Texto(S("Espera_Yeso").Punto(),
-                Segundos_Restantes(p.Pasos_Por_Segundo, p.Espera_Carga_Yeso), colores::Cian);
+        m.Texto(S("Espera_Yeso").Punto(), Segundos(p, p.Espera_Carga_Yeso), colores::Cian);
     }
 }
 
@@ -237,18 +222,16 @@ void Pantalla_Desulfuradora::Dibuja_Caliza(Mimico& m) {
         }
     }
     if (p.Camion_Caliza != 0 && p.Espera_Camion_Caliza > 0) {
-        m.Texto(S("Espera_Caliza").Punto(),
-                Segundos_Restantes(p.Pasos_Por_Segundo, p.Espera_Camion_Caliza), colores::Amarillo);
+        m.Texto(S("Espera_Caliza").Punto(), Segundos(p, p.Espera_Camion_Caliza), colores::Amarillo);
     } else if (p.Espera_Descarga_Caliza > 0) {
-        m.Texto(S("Espera_Caliza").Punto(),
-                Segundos_Restantes(p.Pasos_Por_Segundo, p.Espera_Descarga_Caliza), colores::Cian);
+        m.Texto(S("Espera_Caliza").Punto(), Segundos(p, p.Espera_Descarga_Caliza), colores::Cian);
     }
     m.Nivel(S("Nivel_Tolva").Caja(), p.Tolva_Caliza, Caliza_Solida);
     m.Elevador(S("Elevador").Caja(), p.Elevadores_Caliza[0].Estado);
     for (int i = 0; i < 2; ++i) {
         const Equipo& e = p.Elevadores_Caliza[static_cast<size_t>(i)];
         const QPoint c = S("Motor_Elevador").Punto(i);
-        m.Lampara(c, Estado(p, e.Marcha != 0));
+        m.Lampara(c, Color_Estado(p, e.Marcha != 0));
         Marca(m, c + QPoint(-8, -9), e);
         Texto_Unidad(m, p, S("Texto_Elevador").Punto(i), e);
     }
@@ -261,7 +244,7 @@ void Pantalla_Desulfuradora::Dibuja_Caliza(Mimico& m) {
         const Equipo& e = p.Molinos_Caliza[static_cast<size_t>(i)];
         const QPoint c = S("Molino").Punto(i);
         m.Molino(c, S("Molino").Ancho, colores::Blanco, e.Marcha != 0 ? p.Oscilacion * 15 : 0);
-        m.Lampara(c, Estado(p, e.Marcha != 0), 3);
+        m.Lampara(c, Color_Estado(p, e.Marcha != 0), 3);
         Marca(m, c + QPoint(-13, -12), e);
         Texto_Unidad(m, p, S("Texto_Molino").Punto(i), e);
     }
@@ -272,7 +255,7 @@ void Pantalla_Desulfuradora::Dibuja_Caliza(Mimico& m) {
     for (int i = 0; i < 2; ++i) {
         const Equipo& e = p.Bombas_Caliza[static_cast<size_t>(i)];
         const QPoint c = S("Bomba_Caliza").Punto(i);
-        m.Bomba(c, S("Bomba_Caliza").Ancho, Estado(p, e.Marcha != 0));
+        m.Bomba(c, S("Bomba_Caliza").Ancho, Color_Estado(p, e.Marcha != 0));
         Marca(m, c + QPoint(-11, -11), e);
         Texto_Unidad(m, p, S("Texto_Caliza").Punto(i), e);
     }

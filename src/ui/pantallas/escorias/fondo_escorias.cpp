@@ -16,22 +16,9 @@ const QColor Rotulo = colores::Chapa_Clara;
 const QColor Pared{56, 40, 34}; // the furnace's inside
 
 void Dibuja_Figuras(Mimico& m) {
-    QPainter& p = m.Pintor();
     m.Texto(S("Titulo").Punto(), "ESCORIADO Y SOPLADO", colores::Blanco);
     m.Texto(S("Rotulo_Calderin").Punto(), "CALDERIN", Rotulo);
-    const QRect nivel = S("Nivel_Calderin").Caja();
-    p.setPen(QPen(colores::Amarillo, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(nivel.adjusted(-1, -1, 0, 0));
-
-    m.Texto(S("Rotulo_Tiro").Punto(), "TIRO", Rotulo);
-    const QPoint desvio = S("Desvio_Tiro").Punto();
-    p.setPen(QPen(Rotulo, 1));
-    p.drawLine(desvio.x() - 22, desvio.y(), desvio.x() + 22, desvio.y());
-    p.setPen(QPen(colores::Blanco, 1));
-    p.drawLine(desvio.x(), desvio.y() - 3, desvio.x(), desvio.y() + 3);
-    Dibuja_Escala_Fugas(m, S("Fugas").Caja());
-    m.Texto(S("Rotulo_Fugas").Punto(), "FUGAS", Rotulo);
+    Dibuja_Escalas_Caldera(m, escorias::Sitios);
     m.Texto(S("Rotulo_Ciclos").Punto(), "CICLOS SOPLADO", Rotulo);
     m.Texto(S("Rotulo_Soplador").Punto(), "SOPLADOR IZQ./DER.", Rotulo);
 }

@@ -5,7 +5,7 @@
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
-#include "ui/kit/rotulos.h"
+#include "ui/kit/textos_mimico.h"
 #include "ui/kit/tiro_caldera.h"
 #include "ui/pantallas/escorias/disposicion_escorias.h"
 #include "ui/pantallas/escorias/fondo_escorias.h"
@@ -19,10 +19,6 @@ namespace {
 using escorias::S;
 
 const QColor Escoria_Camion{162, 105, 105};
-
-QColor Estado(const Planta& p, bool marcha) {
-    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
-}
 
 // The three kinds of slag unit, row by row.
 struct Fila_Unidades {
@@ -121,10 +117,7 @@ void Pantalla_Escorias::Dibuja(Mimico& m) {
 
 void Pantalla_Escorias::Dibuja_Caldera(Mimico& m) {
     const Planta& p = planta_;
-    m.Nivel(S("Nivel_Calderin").Caja(), p.Variables[0].Valor, colores::Azul_Claro);
-    Dibuja_Tiro(m, p, S("Tiro").Punto(), S("Desvio_Tiro").Punto());
-    Dibuja_Fugas(m, p, S("Fugas").Caja(), azar_);
-    Dibuja_Soplando(m, p, S("Soplando").Punto());
+    Dibuja_Lecturas_Caldera(m, p, escorias::Sitios, azar_);
     m.Texto(S("Ciclos").Punto(), QString::number(p.Ciclos_Soplado), colores::Cian);
     if (p.Soplando != 0) {
         m.Texto(S("Soplador").Punto(),
@@ -183,7 +176,7 @@ void Pantalla_Escorias::Dibuja_Unidades(Mimico& m) {
         for (int i = 0; i < 2; ++i) {
             const Equipo& e = (p.*f.unidades)[static_cast<size_t>(i)];
             const QPoint c = S("Unidad").Punto(i) + Bajada(fila);
-            m.Molino(c, S("Unidad").Ancho, Estado(p, e.Marcha != 0), e.Estado);
+            m.Molino(c, S("Unidad").Ancho, Color_Estado(p, e.Marcha != 0), e.Estado);
             if (e.Preferida != 0) {
                 m.Marca_Preferida(c + QPoint(-2, -S("Unidad").Ancho - 5));
             }
@@ -202,7 +195,8 @@ void Pantalla_Escorias::Dibuja_Silos(Mimico& m) {
         const auto u = static_cast<size_t>(i);
         const Equipo& elevador = p.Cajilones[u];
         const QPoint cabeza = S("Elevador").Punto(i);
-        m.Molino(cabeza, S("Elevador").Ancho, Estado(p, elevador.Marcha != 0), elevador.Estado);
+        m.Molino(cabeza, S("Elevador").Ancho, Color_Estado(p, elevador.Marcha != 0),
+                 elevador.Estado);
         if (elevador.Preferida != 0) {
             m.Marca_Preferida(cabeza + QPoint(12, -12));
         }

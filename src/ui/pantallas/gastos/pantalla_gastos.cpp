@@ -5,6 +5,7 @@
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
+#include "ui/kit/textos_mimico.h"
 #include "ui/pantallas/gastos/fondo_gastos.h"
 #include "ui/pantallas/gastos/vistas_gastos.h"
 
@@ -16,10 +17,6 @@ namespace brasalia::ui {
 namespace {
 
 using gastos::S;
-
-QString Num(double v, const char* patron) {
-    return QString::fromStdString(Formato(v, patron));
-}
 
 QColor Color_Cuenta(gastos::Clase_Cuenta clase, double valor) {
     switch (clase) {

@@ -20,17 +20,9 @@ const QColor Cisterna_Agua(70, 110, 170);
 // Water moving through a pipe this tick.
 const QColor Agua_Corriente(60, 140, 255);
 
-QColor Estado(const Planta& p, bool marcha) {
-    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
-}
-
-QString Porcentaje(double valor, const char* patron = "0.0") {
-    return Numero(valor, patron) + " %";
-}
-
 void Dibuja_Bomba(Mimico& m, const Planta& p, const Equipo& b, QPoint centro, int radio,
                   QPoint texto) {
-    m.Bomba(centro, radio, Estado(p, b.Marcha != 0));
+    m.Bomba(centro, radio, Color_Estado(p, b.Marcha != 0));
     if (b.Preferida != 0) {
         m.Marca_Preferida(centro + QPoint(-12, -11));
     }
@@ -108,7 +100,7 @@ void Pantalla_Laboratorio::Dibuja_Entrada(Mimico& m) {
                 colores::Cian);
     }
     m.Nivel(S("Tanque_Agua_Bruta").Caja(), p.Tanque_Agua_Bruta, colores::Azul);
-    m.Texto(S("Valor_Bruta").Punto(), Porcentaje(p.Tanque_Agua_Bruta),
+    m.Texto(S("Valor_Bruta").Punto(), Porcentaje(p.Tanque_Agua_Bruta, "0.0"),
             p.Tanque_Agua_Bruta > 25 ? colores::Blanco : colores::Rojo);
     for (int i = 0; i < 2; ++i) {
         Dibuja_Bomba(m, p, p.Bombas_Agua_Dulce[static_cast<size_t>(i)], S("Bomba_Dulce").Punto(i),
@@ -122,7 +114,7 @@ void Pantalla_Laboratorio::Dibuja_Entrada(Mimico& m) {
                       QPoint(decantador.left() - 3, decantador.top() + 8)});
     }
     m.Nivel(decantador, p.Decantador, colores::Azul);
-    m.Texto(S("Valor_Decantador").Punto(), Porcentaje(p.Decantador), colores::Blanco);
+    m.Texto(S("Valor_Decantador").Punto(), Porcentaje(p.Decantador, "0.0"), colores::Blanco);
     const QRect decantada = S("Agua_Decantada").Caja();
     if (p.Decantador_Rebosa != 0) {
         Corriente(m, {QPoint(decantador.right() + 4, decantador.top() + 4),
@@ -131,7 +123,7 @@ void Pantalla_Laboratorio::Dibuja_Entrada(Mimico& m) {
                       QPoint(decantada.right() + 3, decantada.top() + 6)});
     }
     m.Nivel(decantada, p.Agua_Decantada, colores::Azul);
-    m.Texto(S("Valor_Decantada").Punto(), Porcentaje(p.Agua_Decantada), colores::Blanco);
+    m.Texto(S("Valor_Decantada").Punto(), Porcentaje(p.Agua_Decantada, "0.0"), colores::Blanco);
 }
 
 void Pantalla_Laboratorio::Dibuja_Filtros(Mimico& m) {
@@ -159,7 +151,7 @@ void Pantalla_Laboratorio::Dibuja_Salida(Mimico& m) {
     const QRect filtrada = S("Tanque_Agua_Filtrada").Caja();
     const float nivel_filtrada = p.Variables[var::Nivel_Tanque_Agua_Filtrada].Valor;
     m.Nivel(filtrada, nivel_filtrada, colores::Azul);
-    m.Texto(S("Valor_Filtrada").Punto(), Porcentaje(nivel_filtrada), colores::Blanco);
+    m.Texto(S("Valor_Filtrada").Punto(), Porcentaje(nivel_filtrada, "0.0"), colores::Blanco);
     for (int i = 0; i < 2; ++i) {
         Dibuja_Bomba(m, p, p.Bombas_Agua_Filtrada[static_cast<size_t>(i)],
                      S("Bomba_Filtrada").Punto(i), S("Bomba_Filtrada").Ancho,
@@ -184,10 +176,10 @@ void Pantalla_Laboratorio::Dibuja_Salida(Mimico& m) {
                    QPoint(efluentes.right() + 3, efluentes.center().y())});
     }
     m.Nivel(efluentes, p.Tanque_Efluentes, colores::Azul);
-    m.Texto(S("Valor_Efluentes").Punto(), Porcentaje(p.Tanque_Efluentes), colores::Blanco);
+    m.Texto(S("Valor_Efluentes").Punto(), Porcentaje(p.Tanque_Efluentes, "0.0"), colores::Blanco);
     const QRect reposicion = S("Tanque_Reposicion").Caja();
     m.Nivel(reposicion, p.Tanque_Reposicion, colores::Azul);
-    m.Texto(S("Valor_Reposicion").Punto(), Porcentaje(p.Tanque_Reposicion),
+    m.Texto(S("Valor_Reposicion").Punto(), Porcentaje(p.Tanque_Reposicion, "0.0"),
             p.Tanque_Reposicion > 20 ? colores::Blanco : colores::Rojo);
     if (p.Reposicion_Rebosa != 0) {
         // Water spilling down both sides of the tank.
@@ -198,7 +190,7 @@ void Pantalla_Laboratorio::Dibuja_Salida(Mimico& m) {
             m.Pintor().fillRect(x, y, 2, 2, colores::Azul);
         }
     }
-    m.Lampara(S("Lampara_Aporte").Punto(), Estado(p, p.Aporte_Refrig_Aux != 0), 3);
+    m.Lampara(S("Lampara_Aporte").Punto(), Color_Estado(p, p.Aporte_Refrig_Aux != 0), 3);
 }
 
 } // namespace brasalia::ui

@@ -4,7 +4,7 @@
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
-#include "ui/kit/valores_mimico.h"
+#include "ui/kit/textos_mimico.h"
 #include "ui/pantallas/refrigeracion/disposicion_refrigeracion.h"
 #include "ui/pantallas/refrigeracion/fondo_refrigeracion.h"
 
@@ -19,15 +19,6 @@ namespace {
 
 using refrigeracion::Caja_BAA;
 using refrigeracion::S;
-
-QColor Estado(const Planta& p, bool marcha) {
-    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
-}
-
-// Inside its band (strictly between) in the element's colour, outside in red.
-QColor Banda(float v, float bajo, float alto, const QColor& normal) {
-    return v > bajo && v < alto ? normal : colores::Rojo;
-}
 
 // The cooler valves' controllers, whose buttons are on other screens: their setting on
 // a plate in the controller's colour.
@@ -149,7 +140,7 @@ void Pantalla_Refrigeracion::Dibuja_Circulacion(Mimico& m) {
 
         const Equipo& rejilla = p.Rejillas[u];
         const QPoint tambor = S("Rejilla").Punto(r);
-        m.Rejilla(tambor, S("Rejilla").Ancho, Estado(p, rejilla.Marcha != 0), rejilla.Estado);
+        m.Rejilla(tambor, S("Rejilla").Ancho, Color_Estado(p, rejilla.Marcha != 0), rejilla.Estado);
         if (rejilla.Preferida != 0) {
             m.Marca_Preferida(tambor + QPoint(-15, -14));
         }
@@ -158,7 +149,7 @@ void Pantalla_Refrigeracion::Dibuja_Circulacion(Mimico& m) {
 
         const Equipo& bomba = p.Bombas_Circulacion[u];
         const QPoint centro = S("Bomba_Circulacion").Punto(r);
-        m.Bomba(centro, S("Bomba_Circulacion").Ancho, Estado(p, bomba.Marcha != 0));
+        m.Bomba(centro, S("Bomba_Circulacion").Ancho, Color_Estado(p, bomba.Marcha != 0));
         if (bomba.Marcha != 0) {
             // Fifteen steps make a turn.
             m.Rodete(centro, S("Bomba_Circulacion").Ancho / 3 + 1, bomba.Estado * 24);
@@ -206,7 +197,7 @@ void Pantalla_Refrigeracion::Dibuja_Refrigerantes(Mimico& m) {
         const auto u = static_cast<size_t>(i);
         const Equipo& b = p.Bombas_Refuerzo[u];
         const QPoint centro = S("Bomba_Refuerzo").Punto(i);
-        m.Bomba(centro, S("Bomba_Refuerzo").Ancho, Estado(p, b.Marcha != 0));
+        m.Bomba(centro, S("Bomba_Refuerzo").Ancho, Color_Estado(p, b.Marcha != 0));
         if (b.Preferida != 0) {
             m.Marca_Preferida(centro + QPoint(-12, -11));
         }
@@ -230,11 +221,11 @@ void Pantalla_Refrigeracion::Dibuja_Refrigerantes(Mimico& m) {
     const float hidrogeno = p.Variables[var::Temperatura_Hidrogeno].Valor;
     const QPoint valor(34, 0); // right of its label
     m.Texto(S("Temp_AT").Punto() + valor, Num(aceite, "0") + " º",
-            Banda(aceite, 35, 45, colores::Amarillo));
+            Color_Banda(aceite, 35, 45, colores::Amarillo));
     m.Texto(S("Temp_AE").Punto() + valor, Num(estator, "0") + " º",
-            Banda(estator, 26, 46, colores::Amarillo));
+            Color_Banda(estator, 26, 46, colores::Amarillo));
     m.Texto(S("Temp_H2").Punto() + valor, Num(hidrogeno, "0") + " º",
-            Banda(hidrogeno, 26, 55, colores::Amarillo));
+            Color_Banda(hidrogeno, 26, 55, colores::Amarillo));
     Valvula(m, p, S("Valvula_AT").Caja(), p.Ctr_Temp_AT);
     Valvula(m, p, S("Valvula_AE").Caja(), p.Ctr_Temp_AE);
     Valvula(m, p, S("Valvula_H2").Caja(), p.Ctr_Temp_H2);
@@ -246,12 +237,12 @@ void Pantalla_Refrigeracion::Dibuja_Auxiliar(Mimico& m) {
     m.Nivel(S("Tanque_Aux").Caja(), tanque, colores::Azul);
     m.Texto(S("Valor_Tanque_Aux").Punto(), Num(tanque, "0.0") + " %",
             tanque >= 35 ? colores::Blanco : colores::Rojo);
-    m.Lampara(S("Valvula_Aporte").Punto(), Estado(p, p.Aporte_Refrig_Aux != 0));
+    m.Lampara(S("Valvula_Aporte").Punto(), Color_Estado(p, p.Aporte_Refrig_Aux != 0));
     for (int i = 0; i < 2; ++i) {
         const auto u = static_cast<size_t>(i);
         const Equipo& b = p.Bombas_Refrig_Aux[u];
         const QPoint centro = S("Bomba_RAUX").Punto(i);
-        m.Bomba(centro, S("Bomba_RAUX").Ancho, Estado(p, b.Marcha != 0));
+        m.Bomba(centro, S("Bomba_RAUX").Ancho, Color_Estado(p, b.Marcha != 0));
         if (b.Preferida != 0) {
             m.Marca_Preferida(centro + QPoint(-12, -11));
         }

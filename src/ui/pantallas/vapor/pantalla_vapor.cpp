@@ -21,10 +21,6 @@ using vapor::S;
 // The bypass arrows: steam that goes round a body not yet admitted.
 const QColor Color_ByPass{255, 128, 0};
 
-QColor Estado(const Planta& p, bool marcha) {
-    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
-}
-
 // Column k of the heater train: LP1, LP2, deaerator, HP1, HP2.
 struct Columna {
     const char* valvula; // extraction valve button
@@ -140,9 +136,9 @@ void Pantalla_Vapor::Dibuja(Mimico& m) {
 
 void Pantalla_Vapor::Dibuja_Turbina(Mimico& m) {
     const Planta& p = planta_;
-    m.Texto(S("Presion").Punto(), Numero(p.Variables[var::Presion_Calderin].Valor, "0.00"),
+    m.Texto(S("Presion").Punto(), Num(p.Variables[var::Presion_Calderin].Valor, "0.00"),
             colores::Cian);
-    m.Alternador(S("Alternador").Caja(), Estado(p, p.Acoplado != 0));
+    m.Alternador(S("Alternador").Caja(), Color_Estado(p, p.Acoplado != 0));
     if (p.Vapor_AP == 0) {
         m.Flecha(S("ByPass_AP_Desde").Punto(), S("ByPass_AP_Hasta").Punto(), Color_ByPass, true);
         m.Texto(S("Rotulo_ByPass_AP").Punto(), "BY-PASS A.P.", Color_ByPass);
@@ -167,18 +163,18 @@ void Pantalla_Vapor::Dibuja_Turbina(Mimico& m) {
     const float vacio = p.Variables[var::Vacio_Condensador].Valor;
     m.Nivel(S("Condensador").Caja().adjusted(2, 2, -1, -1),
             p.Variables[var::Nivel_Condensador].Valor, colores::Azul);
-    m.Texto(S("Vacio").Punto(), Numero(vacio, "0.0"), colores::Cian);
-    m.Texto(S("Caudal_Vapor").Punto(), Numero(p.Caudal_Vapor, "0.0") + " %", colores::Cian);
+    m.Texto(S("Vacio").Punto(), Num(vacio, "0.0"), colores::Cian);
+    m.Texto(S("Caudal_Vapor").Punto(), Num(p.Caudal_Vapor, "0.0") + " %", colores::Cian);
     m.Texto(S("Temp_Economizador").Punto(),
-            Numero(p.Variables[var::Temperatura_Entra_Econo].Valor, "0.0") + " º", colores::Cian);
+            Num(p.Variables[var::Temperatura_Entra_Econo].Valor, "0.0") + " º", colores::Cian);
 }
 
 void Pantalla_Vapor::Dibuja_Eyectores(Mimico& m) {
     const Planta& p = planta_;
-    m.Eyector(S("Eyector_Arranque").Punto(), Estado(p, p.Eyector_Arranque != 0));
+    m.Eyector(S("Eyector_Arranque").Punto(), Color_Estado(p, p.Eyector_Arranque != 0));
     for (int i = 0; i < 2; ++i) {
         const Equipo& e = p.Eyectores[static_cast<size_t>(i)];
-        m.Eyector(S("Eyector").Punto(i), Estado(p, e.Marcha != 0));
+        m.Eyector(S("Eyector").Punto(i), Color_Estado(p, e.Marcha != 0));
         if (e.Indicador != 0) {
             const double restante =
                 static_cast<double>(e.Dato2 - e.Vida) / std::max<int>(1, p.Paso_Limpieza);
@@ -192,11 +188,10 @@ void Pantalla_Vapor::Dibuja_Calentadores(Mimico& m) {
     for (int k = 0; k < 5; ++k) {
         const Equipo& c = Calentador(p, k);
         m.Valvula(S("Valvula_Extraccion").Punto(k), S("Valvula_Extraccion").Ancho,
-                  Estado(p, c.Servicio != 0), true);
-        m.Lampara(S("Lampara_Calentador").Punto(k), Estado(p, c.Marcha != 0));
+                  Color_Estado(p, c.Servicio != 0), true);
+        m.Lampara(S("Lampara_Calentador").Punto(k), Color_Estado(p, c.Marcha != 0));
         m.Texto(S("Temperatura").Punto(k),
-                "T. " + Numero(p.Variables[var::Temperatura_Calentador_Bp_1 + k].Valor, "0.0") +
-                    " º",
+                "T. " + Num(p.Variables[var::Temperatura_Calentador_Bp_1 + k].Valor, "0.0") + " º",
                 colores::Cian);
         if (k == 2) {
             m.Nivel(S("Desgasificador").Caja(), p.Variables[var::Nivel_Desgasificador].Valor,
@@ -206,32 +201,31 @@ void Pantalla_Vapor::Dibuja_Calentadores(Mimico& m) {
         const int n = k < 2 ? var::Nivel_Calentador_Bp_1 + k : var::Nivel_Calentador_Ap_1 + k - 3;
         const float nivel = p.Variables[n].Valor;
         m.Nivel(S("Calentador").Caja(k), nivel, colores::Azul);
-        m.Texto(S("Valor_Calentador").Punto(k), Numero(nivel, "0.0"), colores::Blanco);
+        m.Texto(S("Valor_Calentador").Punto(k), Num(nivel, "0.0"), colores::Blanco);
         if (c.Reparacion > 0) {
             m.Texto(S("Texto_Calentador").Punto(k), Alterna(p, c.Reparacion, "Avería"),
                     colores::Amarillo);
         }
-        m.Texto(S("Valor_Drena").Punto(k), Numero(Drenaje(p, k)->Ajuste, "0") + " %",
-                colores::Cian);
+        m.Texto(S("Valor_Drena").Punto(k), Num(Drenaje(p, k)->Ajuste, "0") + " %", colores::Cian);
     }
 }
 
 void Pantalla_Vapor::Dibuja_Alternador(Mimico& m) {
     const Planta& p = planta_;
     const float presion = p.Variables[var::Presion_Hidrogeno_Alternador].Valor;
-    Valor_En_Placa(m, S("Presion_H2").Caja(), Numero(presion, "0.00"),
+    Valor_En_Placa(m, S("Presion_H2").Caja(), Num(presion, "0.00"),
                    Color_Banda(presion, 2.5, 4.5, colores::Negro));
     const float temperatura = p.Variables[var::Temperatura_Hidrogeno].Valor;
-    Valor_En_Placa(m, S("Temp_H2").Caja(), Numero(temperatura, "0"),
+    Valor_En_Placa(m, S("Temp_H2").Caja(), Num(temperatura, "0"),
                    Color_Banda(temperatura, 26, 55, colores::Negro));
-    m.Texto(S("Consigna_H2").Punto(), Numero(p.Consigna_Temp_H2(), "0") + " %", colores::Cian);
+    m.Texto(S("Consigna_H2").Punto(), Num(p.Consigna_Temp_H2(), "0") + " %", colores::Cian);
     // The stator water tank: a bar of up to 12 pixels.
     const float tanque = p.Variables[var::Nivel_Tanque_Agua_Estator].Valor;
     m.Nivel(S("Tanque_AE").Caja(), tanque, colores::Azul);
-    Valor_En_Placa(m, S("Nivel_AE").Caja(), Numero(tanque, "0"),
+    Valor_En_Placa(m, S("Nivel_AE").Caja(), Num(tanque, "0"),
                    Color_Banda(tanque, 40, 50, colores::Azul));
     const float presion_ae = p.Variables[var::Presion_H2_Tanque_Agua_Estator].Valor;
-    Valor_En_Placa(m, S("Presion_AE").Caja(), Numero(presion_ae, "0.00"),
+    Valor_En_Placa(m, S("Presion_AE").Caja(), Num(presion_ae, "0.00"),
                    Color_Banda(presion_ae, 0.3, 0.6, colores::Negro));
 }
 

@@ -22,6 +22,7 @@ inline constexpr Sitio Sitios[] = {
     {"Calderin", 22, 16, 70, 16},
     {"Nivel_Calderin", 98, 14, 6, 19},
     {"Hogar", 14, 40, 86, 190},
+    {"Paredes_Hogar", 26, 44, 65, 182},
     {"Rotulo_Tiro", 14, 238},
     {"Tiro", 14, 250},
     {"C_Tiro", 58, 248, 28, 15},

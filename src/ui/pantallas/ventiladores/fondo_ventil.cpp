@@ -15,37 +15,10 @@ const QColor Aire(86, 110, 140); // air ducts
 const QColor Rotulo = colores::Chapa_Clara;
 
 void Dibuja_Caldera(Mimico& m) {
-    QPainter& p = m.Pintor();
+    Dibuja_Hogar_Calderin(m, ventil::Sitios);
     const QRect hogar = S("Hogar").Caja();
-    const QRect calderin = S("Calderin").Caja();
-    p.setPen(QPen(colores::Chapa_Clara, 2));
-    p.setBrush(QColor(40, 24, 20));
-    p.drawRect(hogar);
-    p.setBrush(colores::Chapa);
-    p.drawRoundedRect(calderin, 7, 7);
-    m.Tuberia(
-        {QPoint(calderin.left() + 10, calderin.bottom()), QPoint(hogar.left() + 10, hogar.top())});
-    m.Tuberia({QPoint(calderin.right() - 10, calderin.bottom()),
-               QPoint(hogar.right() - 10, hogar.top())});
-    p.setPen(QPen(QColor(70, 60, 60), 1));
-    for (int x = hogar.left() + 12; x < hogar.right() - 8; x += 6) {
-        p.drawLine(x, hogar.top() + 4, x, hogar.bottom() - 4);
-    }
     m.Texto(hogar.topLeft() + QPoint(18, hogar.height() / 2 - 6), "CALDERA", Rotulo);
-    // The small drum gauge: light blue water in a yellow frame.
-    const QRect nivel = S("Nivel_Calderin").Caja();
-    p.setPen(QPen(colores::Amarillo, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(nivel.adjusted(-1, -1, 0, 0));
-
-    m.Texto(S("Rotulo_Tiro").Punto(), "TIRO", Rotulo);
-    const QPoint desvio = S("Desvio_Tiro").Punto();
-    p.setPen(QPen(colores::Chapa_Clara, 1));
-    p.drawLine(desvio.x() - 22, desvio.y(), desvio.x() + 22, desvio.y());
-    p.setPen(QPen(colores::Blanco, 1));
-    p.drawLine(desvio.x(), desvio.y() - 3, desvio.x(), desvio.y() + 3);
-    Dibuja_Escala_Fugas(m, S("Fugas").Caja());
-    m.Texto(S("Rotulo_Fugas").Punto(), "FUGAS", Rotulo);
+    Dibuja_Escalas_Caldera(m, ventil::Sitios);
 }
 
 // Flue gas leaves the furnace through the heaters into the precipitator; the forced

@@ -4,7 +4,6 @@
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
-#include "ui/kit/rotulos.h"
 #include "ui/kit/textos_mimico.h"
 #include "ui/kit/tiro_caldera.h"
 #include "ui/pantallas/ventiladores/disposicion_ventil.h"
@@ -20,10 +19,6 @@ namespace brasalia::ui {
 namespace {
 
 using ventil::S;
-
-QColor Estado(const Planta& p, bool marcha) {
-    return Color_Bgr(marcha ? p.Color_Marcha : p.Color_Paro);
-}
 
 // A hopper's box by its level: green above 50, magenta above 80, red above 90.
 std::optional<QColor> Color_Tolva(float nivel) {
@@ -66,7 +61,7 @@ void Pantalla_Ventil::Crea_Botones() {
 }
 
 void Pantalla_Ventil::Dibuja(Mimico& m) {
-    Dibuja_Caldera(m);
+    Dibuja_Lecturas_Caldera(m, planta_, ventil::Sitios, azar_);
     Dibuja_Calentadores(m);
     Dibuja_Electrofiltro(m);
     Dibuja_Ventiladores(m);
@@ -86,20 +81,12 @@ void Pantalla_Ventil::Colorea_Botones() {
                                    Lectura("TIRO", p.Tiro_Ventiladores(), " %"));
 }
 
-void Pantalla_Ventil::Dibuja_Caldera(Mimico& m) {
-    const Planta& p = planta_;
-    m.Nivel(S("Nivel_Calderin").Caja(), p.Variables[0].Valor, colores::Azul_Claro);
-    Dibuja_Tiro(m, p, S("Tiro").Punto(), S("Desvio_Tiro").Punto());
-    Dibuja_Fugas(m, p, S("Fugas").Caja(), azar_);
-    Dibuja_Soplando(m, p, S("Soplando").Punto());
-}
-
 void Pantalla_Ventil::Dibuja_Ventiladores(Mimico& m) {
     const Planta& p = planta_;
     for (int i = 0; i < 6; ++i) {
         const Equipo& e = p.Ventiladores[static_cast<size_t>(i)];
         const ventil::Lugar_Ventilador l = ventil::Lugar(i);
-        m.Ventilador(l.simbolo.Punto(l.n), l.simbolo.Ancho, Estado(p, e.Marcha != 0), 0);
+        m.Ventilador(l.simbolo.Punto(l.n), l.simbolo.Ancho, Color_Estado(p, e.Marcha != 0), 0);
         m.Aguja(l.aguja.Punto(l.n), e.Vibracion);
         const QPoint texto = l.texto.Punto(l.n);
         if (e.Reparacion > 0) {
@@ -116,7 +103,7 @@ void Pantalla_Ventil::Dibuja_Calentadores(Mimico& m) {
     for (int k = 0; k < 2; ++k) {
         const Equipo& e = p.Calentadores_Aire[static_cast<size_t>(k)];
         if (e.Marcha != 0) {
-            m.Pintor().fillRect(S("Marca_Calentador").Caja(k), Estado(p, true));
+            m.Pintor().fillRect(S("Marca_Calentador").Caja(k), Color_Estado(p, true));
         }
         if (e.Reparacion > 0) {
             m.Texto(S("Texto_Calentador").Punto(k), Alterna(p, e.Reparacion, "Avería"),

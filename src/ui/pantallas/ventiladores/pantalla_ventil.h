@@ -26,7 +26,6 @@ protected:
 
 private:
     void Crea_Botones();
-    void Dibuja_Caldera(Mimico& m);
     void Dibuja_Ventiladores(Mimico& m);
     void Dibuja_Calentadores(Mimico& m);
     void Dibuja_Electrofiltro(Mimico& m);
