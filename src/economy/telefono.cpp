@@ -91,6 +91,14 @@ void Sanea(Planta& p) {
     for (int16_t& n : cola.numeros) {
         Acota(n, 0, Ultimo_Mensaje);
     }
+    // Entries 1..cuenta are waiting messages, none of them 0: a count past the last
+    // one waiting is cut back to it.
+    for (int16_t i = 1; i <= cola.cuenta; ++i) {
+        if (cola.numeros[i] == 0) {
+            cola.cuenta = static_cast<int16_t>(i - 1);
+            break;
+        }
+    }
     Acota(p.Mensaje_Actual, 0, Ultimo_Mensaje);
     Acota(p.Imagen_Telefono, Telefono_Colgado, Telefono_Marcando);
     Acota(p.Llamada_Seleccionada, -1, Numero_Solicitudes - 1);

@@ -2,6 +2,7 @@
 
 #include "base/numerico.h"
 #include "store/planta.h"
+#include "store/rango.h"
 
 #include <algorithm>
 #include <bit>
@@ -806,7 +807,13 @@ std::optional<std::string> Lee_Bytes(std::span<const uint8_t> datos, Planta& des
     Escritor saneados(datos);
     Secuencia(saneados, *copia);
     if (saneados.distinto != 0) {
-        return "the value of record " + std::to_string(saneados.distinto) + " is out of its range";
+        // Named on a store already in range, so only the file's own values can be out.
+        auto en_rango = std::make_unique<Planta>();
+        Sanea_Planta(*en_rango);
+        Lee_Bytes(datos, *en_rango, false);
+        const auto campo = Fuera_De_Rango(*en_rango);
+        return "the value of record " + std::to_string(saneados.distinto) + " is out of its range" +
+               (campo ? " ('" + *campo + "')" : "");
     }
     return std::nullopt;
 }

@@ -2,10 +2,13 @@
 
 #include "juego/comandos.h"
 #include "sim/asignacion.h"
+#include "sim/limites.h"
 #include "store/planta.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <sstream>
 
@@ -51,7 +54,8 @@ std::optional<int64_t> Lee_Tiempo(const std::string& texto) {
             return std::nullopt;
         }
         const auto numero = Lee_Numero<double>(parte);
-        if (!numero) {
+        // Minutes and seconds after a larger field stay below 60: "1:99:99" is no time.
+        if (!numero || (campos > 0 && *numero >= 60)) {
             return std::nullopt;
         }
         segundos = segundos * 60 + *numero;
@@ -63,6 +67,33 @@ std::optional<int64_t> Lee_Tiempo(const std::string& texto) {
     }
     return std::llround(segundos * 10);
 }
+
+namespace {
+
+enum class Fin_Linea { Linea, Final, Larga };
+
+// One line of at most `maximo` bytes, without its end; of a longer one only the start
+// is read, so a huge line costs no memory. A read error ends the text with the stream
+// bad.
+Fin_Linea Lee_Linea(std::istream& entrada, std::string& linea, size_t maximo) {
+    linea.resize(maximo + 2);
+    entrada.getline(linea.data(), static_cast<std::streamsize>(linea.size()));
+    const auto leidos = static_cast<size_t>(entrada.gcount());
+    if (entrada.bad() || leidos == 0) {
+        linea.clear();
+        return Fin_Linea::Final;
+    }
+    const bool entera = !entrada.fail();
+    linea.resize(std::min(leidos, std::strlen(linea.c_str())));
+    if (!entera && !entrada.eof()) {
+        return Fin_Linea::Larga; // the buffer filled before the line's end
+    }
+    entrada.clear(entrada.rdstate() & std::ios::eofbit);
+    return linea.size() > maximo ? Fin_Linea::Larga : Fin_Linea::Linea;
+}
+
+} // namespace
+
 std::optional<std::string> Lee_Guion(std::istream& entrada, const std::string& archivo,
                                      std::vector<Accion_Guion>& acciones,
                                      Cabecera_Guion* cabecera) {
@@ -73,8 +104,24 @@ std::optional<std::string> Lee_Guion(std::istream& entrada, const std::string& a
     const auto fallo = [&](const std::string& motivo) {
         return archivo + ":" + std::to_string(numero) + ": " + motivo;
     };
-    while (std::getline(entrada, linea)) {
+    int64_t leidos = 0;
+    for (;;) {
+        const Fin_Linea fin = Lee_Linea(entrada, linea, Maximo_Linea_Guion);
+        if (fin == Fin_Linea::Final) {
+            if (entrada.bad()) {
+                return archivo + ": cannot read the script (read error)";
+            }
+            break;
+        }
         ++numero;
+        if (fin == Fin_Linea::Larga) {
+            return fallo("line over " + std::to_string(Maximo_Linea_Guion) + " bytes");
+        }
+        leidos += static_cast<int64_t>(linea.size()) + 1;
+        if (leidos > Maximo_Guion) {
+            return archivo + ": over " + std::to_string(Maximo_Guion >> 20) +
+                   " MB, too big a script";
+        }
         const auto palabras = Palabras(linea);
         if (palabras.empty()) {
             continue;
@@ -87,9 +134,9 @@ std::optional<std::string> Lee_Guion(std::istream& entrada, const std::string& a
                 return fallo("'" + palabras[0] + "' takes one number, before any action");
             }
             if (palabras[0] == "semilla") {
-                cabecera->semilla = Lee_Numero<uint64_t>(palabras[1]);
+                cabecera->semilla = Lee_Semilla(palabras[1]);
                 if (!cabecera->semilla) {
-                    return fallo("bad seed '" + palabras[1] + "'");
+                    return fallo("the seed is a whole number, not '" + palabras[1] + "'");
                 }
             } else {
                 if (palabras[1] != "0" && palabras[1] != "1") {
@@ -104,6 +151,9 @@ std::optional<std::string> Lee_Guion(std::istream& entrada, const std::string& a
         const auto tiempo = Lee_Tiempo(palabras[0]);
         if (!tiempo) {
             return fallo("bad time '" + palabras[0] + "' (seconds or H:M:S, not negative)");
+        }
+        if (*tiempo > Maximo_Ranuras) {
+            return fallo("time '" + palabras[0] + "' is beyond 100,000 simulated hours");
         }
         if (*tiempo < anterior) {
             return fallo("time '" + palabras[0] + "' goes backwards");

@@ -5,12 +5,17 @@
 #include "juego/comandos.h"
 #include "juego/control.h"
 #include "sim/asignacion.h"
+#include "sim/limites.h"
 #include "store/planta.h"
+#include "store/rango.h"
+
+#include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace brasalia {
 
@@ -35,82 +40,100 @@ constexpr const char* Uso =
     "                    plays a recorded game again, from its own seed and start mode\n"
     "       brasalia-sim --controls   lists every control a script can name\n";
 
+// The options through CLI11; each value is checked by its own rule, which throws the
+// one line that names what is wrong, so nothing runs.
 std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Opciones& o) {
-    Prueba_Asignacion prueba;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const auto valor = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-                return std::nullopt;
+    using Fallo = CLI::ValidationError;
+    CLI::App app;
+    app.set_help_flag();
+    bool ayuda = false;
+    app.add_flag("-h,--help", ayuda);
+    app.add_flag("--quiet", o.silencioso);
+    app.add_flag("--controls", o.controles);
+    const auto opcion = [&](const std::string& nombre,
+                            std::function<void(const std::string&)> regla) {
+        app.add_option_function<std::string>(nombre, [nombre, regla](const std::string& v) {
+            // CLI11 takes the next word whatever it is; an option is no value.
+            if (v.empty() || v.starts_with("--")) {
+                throw Fallo("option " + nombre + " needs a value");
             }
-            return args[++i];
-        };
-        if (a == "--quiet") {
-            o.silencioso = true;
-            continue;
+            regla(v);
+        });
+    };
+    opcion("--mode", [&](const std::string& v) {
+        if (v != "0" && v != "1") {
+            throw Fallo("--mode must be 0 or 1, not '" + v + "'");
         }
-        if (a == "--controls") {
-            o.controles = true;
-            continue;
+        o.modo = static_cast<uint8_t>(v == "1");
+    });
+    opcion("--seed", [&](const std::string& v) {
+        o.semilla = Lee_Semilla(v);
+        if (!o.semilla) {
+            throw Fallo("--seed must be a whole number, not '" + v + "'");
         }
-        if (a == "--help" || a == "-h") {
-            return std::string();
-        }
-        const bool conocida = a == "--mode" || a == "--seed" || a == "--seconds" ||
-                              a == "--ticks" || a == "--script" || a == "--load" || a == "--save" ||
-                              a == "--state-json" || a == "--set" || a == "--replay";
-        if (!conocida) {
-            return "unknown option '" + a + "'";
-        }
-        const auto v = valor();
-        if (!v || v->empty()) {
-            return "option " + a + " needs a value";
-        }
-        if (a == "--mode") {
-            if (*v != "0" && *v != "1") {
-                return "--mode must be 0 or 1, not '" + *v + "'";
-            }
-            o.modo = static_cast<uint8_t>(*v == "1");
-        } else if (a == "--seed") {
-            if (v->find_first_not_of("0123456789") != std::string::npos || v->size() > 19) {
-                return "--seed must be a whole number, not '" + *v + "'";
-            }
-            o.semilla = Lee_Numero<uint64_t>(*v);
-        } else if (a == "--seconds" || a == "--ticks") {
+    });
+    for (const std::string a : {"--seconds", "--ticks"}) {
+        opcion(a, [&o, a](const std::string& v) {
             if (o.ranuras) {
-                return "give --seconds or --ticks once";
+                throw Fallo("give --seconds or --ticks once");
             }
-            if (a == "--seconds") {
-                o.ranuras = Lee_Tiempo(*v);
-            } else if (v->find_first_not_of("0123456789") == std::string::npos && v->size() < 13) {
-                o.ranuras = Lee_Numero<int64_t>(*v);
-            }
+            const bool cifras = v.find_first_not_of("0123456789") == std::string::npos;
+            o.ranuras = a == "--seconds"          ? Lee_Tiempo(v)
+                        : cifras && v.size() < 13 ? Lee_Numero<int64_t>(v)
+                                                  : std::nullopt;
             if (!o.ranuras) {
-                return a + " needs a time that is a number and not negative, not '" + *v + "'";
+                throw Fallo(a + " needs a time that is a number and not negative, not '" + v + "'");
             }
-        } else if (a == "--set") {
-            const auto igual = v->find('=');
-            if (igual == std::string::npos) {
-                return "--set needs NAME=VALUE, not '" + *v + "'";
+            if (*o.ranuras > Maximo_Ranuras) {
+                throw Fallo(a + " " + v + " is beyond 100,000 simulated hours");
             }
-            const std::string ruta = v->substr(0, igual), dato = v->substr(igual + 1);
-            if (const auto error = prueba(ruta, dato)) {
-                return "--set: " + *error;
-            }
-            o.asignaciones.emplace_back(ruta, dato);
-        } else if (a == "--script" || a == "--replay") {
+        });
+    }
+    for (const std::string a : {"--script", "--replay"}) {
+        opcion(a, [&o, a](const std::string& v) {
             if (!o.guion.empty()) {
-                return "give one --script or --replay";
+                throw Fallo("give one --script or --replay");
             }
-            o.guion = *v;
+            o.guion = v;
             o.repeticion = a == "--replay";
-        } else if (a == "--load") {
-            o.cargar = *v;
-        } else if (a == "--save") {
-            o.guardar = *v;
-        } else {
-            o.estado_json = *v;
-        }
+        });
+    }
+    opcion("--load", [&](const std::string& v) { o.cargar = v; });
+    opcion("--save", [&](const std::string& v) { o.guardar = v; });
+    opcion("--state-json", [&](const std::string& v) { o.estado_json = v; });
+    Prueba_Asignacion prueba;
+    app.add_option_function<std::vector<std::string>>(
+           "--set",
+           [&](const std::vector<std::string>& valores) {
+               for (const std::string& v : valores) {
+                   const auto igual = v.find('=');
+                   if (igual == std::string::npos) {
+                       throw Fallo("--set needs NAME=VALUE, not '" + v + "'");
+                   }
+                   const std::string ruta = v.substr(0, igual), dato = v.substr(igual + 1);
+                   if (const auto error = prueba(ruta, dato)) {
+                       throw Fallo("--set: " + *error);
+                   }
+                   o.asignaciones.emplace_back(ruta, dato);
+               }
+           })
+        ->allow_extra_args(false);
+    try {
+        std::vector<std::string> al_reves(args.rbegin(), args.rend()); // as CLI11 reads them
+        app.parse(al_reves);
+    } catch (const CLI::ExtrasError&) {
+        return "unknown option '" + app.remaining().front() + "'";
+    } catch (const CLI::ArgumentMismatch& e) {
+        // A value is missing, or an option came twice.
+        const std::string texto = e.what();
+        const std::string nombre = texto.substr(0, texto.find(':'));
+        return texto.find("At Most") != std::string::npos ? "give " + nombre + " once"
+                                                          : "option " + nombre + " needs a value";
+    } catch (const CLI::ParseError& e) {
+        return std::string(e.what());
+    }
+    if (ayuda) {
+        return std::string();
     }
     return std::nullopt;
 }
@@ -157,7 +180,11 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
     std::vector<Accion_Guion> acciones;
     Cabecera_Guion cabecera;
     if (!o.guion.empty()) {
-        std::ifstream archivo(o.guion);
+        if (std::error_code e; std::filesystem::is_directory(o.guion, e)) {
+            errores << "brasalia-sim: " << o.guion << ": is a folder, not a script\n";
+            return 2;
+        }
+        std::ifstream archivo(o.guion, std::ios::binary);
         if (!archivo) {
             errores << "brasalia-sim: " << o.guion << ": cannot read the script\n";
             return 2;
@@ -204,17 +231,28 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
     for (const auto& [ruta, dato] : o.asignaciones) {
         Asigna_Estado(p, ruta, dato);
     }
+    // A value out of its range is refused, not put back: the run would not be the one
+    // asked for.
+    if (const auto campo = o.asignaciones.empty() ? std::nullopt : Fuera_De_Rango(p)) {
+        errores << "brasalia-sim: --set: '" << *campo << "' is out of its range\n";
+        return 2;
+    }
     Sanea_Planta(p);
 
     int64_t total = o.ranuras.value_or(acciones.empty() ? 0 : acciones.back().ranura);
     const auto inicio = std::chrono::steady_clock::now();
     size_t siguiente = 0;
+    std::string fuera; // a script's "set" out of range stops the run
     const auto acciones_vencidas = [&] {
         while (siguiente < acciones.size() && acciones[siguiente].ranura <= sim.Ranuras()) {
             const Accion_Guion& a = acciones[siguiente++];
             if (a.comando == nullptr) {
                 Asigna_Estado(p, a.ruta, a.valor);
-                Sanea_Planta(p);
+                if (auto campo = Fuera_De_Rango(p)) {
+                    fuera = o.guion + ":" + std::to_string(a.linea) + ": '" + *campo +
+                            "' is out of its range";
+                    return;
+                }
                 continue;
             }
             sim.Plataforma().Respuesta = a.respuesta;
@@ -222,11 +260,15 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
         }
     };
     acciones_vencidas();
-    while (sim.Ranuras() < total) {
+    while (fuera.empty() && sim.Ranuras() < total) {
         const int64_t hasta =
             siguiente < acciones.size() ? std::min(total, acciones[siguiente].ranura) : total;
         sim.Avanza(hasta - sim.Ranuras());
         acciones_vencidas();
+    }
+    if (!fuera.empty()) {
+        errores << "brasalia-sim: " << fuera << "\n";
+        return 2;
     }
     const double segundos_reales =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();

@@ -1,9 +1,10 @@
 // The accounts, the balance, the overflow guard and the end of the game.
 
+#include "cola_prueba.h"
 #include "support.h"
 
-#include "store/planta.h"
 #include "sim/asignacion.h"
+#include "store/planta.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,7 @@
 namespace brasalia::prueba {
 namespace {
 
-int Veces_En_Cola(const Planta& p, int16_t numero) {
-    const auto& c = p.Cola_Llamadas;
-    return static_cast<int>(
-        std::count(c.numeros.begin() + 1, c.numeros.begin() + 1 + c.cuenta, numero));
-}
+using prueba::Veces_En_Cola;
 
 TEST(Cuentas, ElBalanceEsElCapitalMasLasVentasMenosLosGastos) {
     Juego j(1);

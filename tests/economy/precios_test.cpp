@@ -1,6 +1,7 @@
 // The price market: levels walking on trends, alerts, the prices of each level, the
 // auxiliaries' rates and the energy sale with its meters.
 
+#include "cola_prueba.h"
 #include "support.h"
 
 #include "economy/precios.h"
@@ -12,11 +13,7 @@
 namespace brasalia::prueba {
 namespace {
 
-int Veces_En_Cola(const Planta& p, int16_t numero) {
-    const auto& c = p.Cola_Llamadas;
-    return static_cast<int>(
-        std::count(c.numeros.begin() + 1, c.numeros.begin() + 1 + c.cuenta, numero));
-}
+using prueba::Veces_En_Cola;
 
 // Freezes the market: every trend 0, so only what a test sets moves.
 void Sin_Tendencias(Planta& p) {

@@ -2,6 +2,7 @@
 // bad files that leave the running game untouched.
 
 #include "support.h"
+#include "temporal.h"
 
 #include "history/archivo_partida.h"
 
@@ -11,8 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-
-#include <unistd.h>
 
 namespace brasalia {
 namespace {
@@ -27,11 +26,9 @@ template <class T> T En(const std::vector<uint8_t>& d, size_t registro, size_t d
     return x;
 }
 
-// A folder of this test run only.
+// The folder of this test process.
 fs::path Carpeta() {
-    const fs::path c = fs::temp_directory_path() / ("brasalia-" + std::to_string(::getpid()));
-    fs::create_directories(c);
-    return c;
+    return prueba::Carpeta_Prueba();
 }
 
 // A game played for a while by a monkey, so most fields hold something.

@@ -2,6 +2,7 @@
 // them, and the runner's --load and --save.
 
 #include "support.h"
+#include "temporal.h"
 
 #include "history/archivo_partida.h"
 #include "juego/archivo.h"
@@ -14,8 +15,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
 namespace brasalia {
 namespace {
 
@@ -23,8 +22,7 @@ using prueba::Juego;
 namespace fs = std::filesystem;
 
 fs::path Carpeta(const std::string& nombre) {
-    const fs::path c =
-        fs::temp_directory_path() / ("brasalia-" + std::to_string(::getpid()) + "-" + nombre);
+    const fs::path c = prueba::Temporal(nombre);
     fs::remove_all(c);
     fs::create_directories(c);
     return c;

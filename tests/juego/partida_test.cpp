@@ -2,6 +2,7 @@
 // slots give the same plant.
 
 #include "support.h"
+#include "temporal.h"
 
 #include "sim/simulador.h"
 
@@ -11,8 +12,6 @@
 #include <fstream>
 #include <random>
 #include <sstream>
-
-#include <unistd.h>
 
 namespace brasalia {
 namespace {
@@ -51,8 +50,7 @@ TEST(Partida, ARecordedGameReplaysToTheSameState) {
         partida.Avanza(25);
         const int64_t fin = partida.Ranuras();
 
-        const auto ruta = std::filesystem::temp_directory_path() /
-                          ("brasalia-" + std::to_string(::getpid()) + "-partida.txt");
+        const auto ruta = prueba::Temporal("partida.txt");
         std::ofstream(ruta) << grabacion.str();
         std::ostringstream out, err;
         const int estado = Ejecuta_Sim({"--replay", ruta.string(), "--ticks", std::to_string(fin),

@@ -3,78 +3,34 @@
 
 #include "base/nombres.h"
 #include "base/numerico.h"
-#include "sim/simulador.h"
+#include "escenario.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace brasalia {
 namespace {
 
-struct Resultado {
-    int estado;
-    std::string json;
-    std::string errores;
-};
-
 Resultado Escenario(const std::string& segundos) {
-    std::ostringstream out, err;
-    const int estado =
-        Ejecuta_Sim({"--mode", "1", "--seed", "7", "--seconds", segundos, "--script",
-                     std::string(BRASALIA_TESTS_DIR) + "/sim/escenarios/laboratorio_reposicion.txt",
-                     "--quiet", "--state-json", "-"},
-                    out, err);
-    return {estado, out.str(), err.str()};
+    return brasalia::Escenario("laboratorio_reposicion.txt", segundos, 1, 7);
 }
 
-std::vector<double> Lista(const std::string& json, const std::string& clave) {
-    std::vector<double> numeros;
-    const auto inicio = json.find("\"" + clave + "\":[");
-    if (inicio == std::string::npos) {
-        ADD_FAILURE() << "no list " << clave;
-        return numeros;
-    }
-    std::istringstream lista(json.substr(inicio + clave.size() + 4));
-    double n = 0;
-    char separador = ',';
-    while (separador == ',' && lista >> n) {
-        numeros.push_back(n);
-        lista >> separador;
-    }
-    return numeros;
+// A field of record r of the array `arreglo` of the plant's state.
+double Campo_De(const Resultado& j, const std::string& arreglo, int r, const std::string& clave) {
+    return j.Estado(arreglo).at(r).at(clave).get<double>();
 }
 
-// A field of the dump, the n-th of that name (records of an array repeat their names).
-double Campo(const std::string& json, const std::string& clave, int n = 0) {
-    size_t i = 0;
-    for (int k = 0; k <= n; ++k) {
-        i = json.find("\"" + clave + "\":", k == 0 ? 0 : i + 1);
-        if (i == std::string::npos) {
-            ADD_FAILURE() << "no field " << clave << " " << n;
-            return 0;
+// Whether a line of the alarm history holds the text.
+bool En_Historial(const Resultado& j, const std::string& texto) {
+    for (const auto& linea : j.json.at("historial_alarmas")) {
+        if (linea.get<std::string>().find(texto) != std::string::npos) {
+            return true;
         }
     }
-    return std::stod(json.substr(i + clave.size() + 3));
-}
-
-// A field of record r of the array `arreglo`.
-double Campo_De(const std::string& json, const std::string& arreglo, int r,
-                const std::string& clave) {
-    const auto i = json.find("\"" + arreglo + "\":[");
-    if (i == std::string::npos) {
-        ADD_FAILURE() << "no array " << arreglo;
-        return 0;
-    }
-    return Campo(json.substr(i), clave, r);
-}
-
-bool Activa(const std::string& json, int alarma) {
-    const auto activas = Lista(json, "alarmas_activas");
-    return std::find(activas.begin(), activas.end(), alarma) != activas.end();
+    return false;
 }
 
 TEST(Escenarios_Laboratorio, TheDemineraliserRefillsALowMakeUpTankThenRegenerates) {
@@ -82,43 +38,43 @@ TEST(Escenarios_Laboratorio, TheDemineraliserRefillsALowMakeUpTankThenRegenerate
     // while the water-steam cycle keeps drawing on it.
     const Resultado marcha = Escenario("599");
     ASSERT_EQ(marcha.estado, 0) << marcha.errores;
-    EXPECT_GT(Campo(marcha.json, "Tanque_Reposicion"), 40);
-    EXPECT_EQ(Campo(marcha.json, "Desmineralizador_Marcha"), Verdadero);
-    EXPECT_TRUE(Activa(marcha.json, alarma::Desmineralizador_Arrancado));
-    EXPECT_LT(Campo(marcha.json, "Tanque_Agua_Filtrada"), 60) << "the columns take filtered water";
+    EXPECT_GT(marcha.Numero("Tanque_Reposicion"), 40);
+    EXPECT_EQ(marcha.Numero("Desmineralizador_Marcha"), Verdadero);
+    EXPECT_TRUE(marcha.Activa(alarma::Desmineralizador_Arrancado));
+    EXPECT_LT(marcha.Numero("Tanque_Agua_Filtrada"), 60) << "the columns take filtered water";
 
     // Stopped, the first column drains first while the others wait their turn.
     const Resultado parada = Escenario("605");
     ASSERT_EQ(parada.estado, 0) << parada.errores;
-    EXPECT_FALSE(Activa(parada.json, alarma::Desmineralizador_Arrancado));
-    EXPECT_EQ(Campo_De(parada.json, "Columnas_Desmineralizador", 0, "Estado"), 2);
-    EXPECT_EQ(Campo_De(parada.json, "Columnas_Desmineralizador", 1, "Estado"), 0);
-    EXPECT_EQ(Campo_De(parada.json, "Columnas_Desmineralizador", 2, "Estado"), 0);
-    EXPECT_EQ(Campo(parada.json, "Regenerando"), Verdadero);
+    EXPECT_FALSE(parada.Activa(alarma::Desmineralizador_Arrancado));
+    EXPECT_EQ(Campo_De(parada, "Columnas_Desmineralizador", 0, "Estado"), 2);
+    EXPECT_EQ(Campo_De(parada, "Columnas_Desmineralizador", 1, "Estado"), 0);
+    EXPECT_EQ(Campo_De(parada, "Columnas_Desmineralizador", 2, "Estado"), 0);
+    EXPECT_EQ(parada.Numero("Regenerando"), Verdadero);
 
     // The spent filter is washing, and no other may be sent to washing meanwhile.
     const Resultado lavado = Escenario("700");
     ASSERT_EQ(lavado.estado, 0) << lavado.errores;
-    EXPECT_EQ(Campo_De(lavado.json, "Filtros_Monovalve", 0, "Estado"), 2);
-    EXPECT_EQ(Campo(lavado.json, "Lavando_Monovalve"), Verdadero);
-    EXPECT_GT(Campo(lavado.json, "Tanque_Efluentes"), 0);
+    EXPECT_EQ(Campo_De(lavado, "Filtros_Monovalve", 0, "Estado"), 2);
+    EXPECT_EQ(lavado.Numero("Lavando_Monovalve"), Verdadero);
+    EXPECT_GT(lavado.Numero("Tanque_Efluentes"), 0);
 
     // Twenty minutes in: every column is whole again and idle, the notice has shown,
     // the filter is back in service, and the make-up tank, no longer fed, falls.
     const Resultado fin = Escenario("1000");
     ASSERT_EQ(fin.estado, 0) << fin.errores;
     for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(Campo_De(fin.json, "Columnas_Desmineralizador", c, "Estado"), 0) << c;
-        EXPECT_EQ(Campo_De(fin.json, "Columnas_Desmineralizador", c, "Ciclos"),
-                  Campo_De(fin.json, "Columnas_Desmineralizador", c, "Ciclos_Max"))
+        EXPECT_EQ(Campo_De(fin, "Columnas_Desmineralizador", c, "Estado"), 0) << c;
+        EXPECT_EQ(Campo_De(fin, "Columnas_Desmineralizador", c, "Ciclos"),
+                  Campo_De(fin, "Columnas_Desmineralizador", c, "Ciclos_Max"))
             << c;
     }
-    EXPECT_EQ(Campo(fin.json, "Regenerando"), Falso);
-    EXPECT_NE(fin.json.find("AVISO FINALIZADA REGENERACION"), std::string::npos);
-    EXPECT_EQ(Campo_De(fin.json, "Filtros_Monovalve", 0, "Estado"), 1);
-    EXPECT_GT(Campo_De(fin.json, "Filtros_Monovalve", 0, "Ciclos"), 0);
-    EXPECT_EQ(Campo(fin.json, "Lavando_Monovalve"), Falso);
-    EXPECT_LT(Campo(fin.json, "Tanque_Reposicion"), Campo(parada.json, "Tanque_Reposicion"));
+    EXPECT_EQ(fin.Numero("Regenerando"), Falso);
+    EXPECT_TRUE(En_Historial(fin, "AVISO FINALIZADA REGENERACION"));
+    EXPECT_EQ(Campo_De(fin, "Filtros_Monovalve", 0, "Estado"), 1);
+    EXPECT_GT(Campo_De(fin, "Filtros_Monovalve", 0, "Ciclos"), 0);
+    EXPECT_EQ(fin.Numero("Lavando_Monovalve"), Falso);
+    EXPECT_LT(fin.Numero("Tanque_Reposicion"), parada.Numero("Tanque_Reposicion"));
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // stopped by hand, and the feedwater pumps lost followed by the cooling and the
 // shutdown maintenance.
 
+#include "escenario.h"
 #include "plant/disparos/disparos.h"
 #include "sim/asignacion.h"
 #include "sim/simulador.h"
 #include "support.h"
+#include "temporal.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,11 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace brasalia {
 namespace {
@@ -28,21 +27,13 @@ std::string Ruta(const std::string& guion) {
     return std::string(BRASALIA_TESTS_DIR) + "/sim/escenarios/" + guion;
 }
 
-struct Resultado {
-    int estado;
-    std::string json;
-    std::string errores;
-};
-
 namespace fs = std::filesystem;
 
 // The runner writes the trip record beside it: each run works in a folder of its own.
 struct Carpeta_Propia {
     fs::path antes = fs::current_path();
     fs::path carpeta;
-    explicit Carpeta_Propia(const std::string& nombre)
-        : carpeta(fs::temp_directory_path() /
-                  ("brasalia-" + nombre + "-" + std::to_string(::getpid()))) {
+    explicit Carpeta_Propia(const std::string& nombre) : carpeta(prueba::Temporal(nombre)) {
         fs::remove_all(carpeta);
         fs::create_directories(carpeta);
         fs::current_path(carpeta);
@@ -56,65 +47,38 @@ struct Carpeta_Propia {
 Resultado Corre(const std::string& guion, const std::string& segundos, bool* con_registro = nullptr,
                 bool* con_copia = nullptr) {
     Carpeta_Propia carpeta(guion + "-" + segundos);
-    std::ostringstream out, err;
-    const int estado = Ejecuta_Sim({"--mode", "1", "--seed", "11", "--seconds", segundos,
-                                    "--script", Ruta(guion), "--quiet", "--state-json", "-"},
-                                   out, err);
+    Resultado r = brasalia::Escenario(guion, segundos, 1, 11);
     if (con_registro != nullptr) {
         *con_registro = fs::exists(carpeta.carpeta / "Ultimo_Disparo40.DAT");
         *con_copia = fs::exists(carpeta.carpeta / "Ultimo_Disparo40.BAK");
     }
-    return {estado, out.str(), err.str()};
+    return r;
 }
 
-// The numbers after "clave":[ in the dump.
-std::vector<int> Lista(const std::string& json, const std::string& clave) {
-    std::vector<int> numeros;
-    const auto inicio = json.find("\"" + clave + "\":[");
-    if (inicio == std::string::npos) {
-        ADD_FAILURE() << "no list " << clave;
-        return numeros;
-    }
-    std::istringstream lista(json.substr(inicio + clave.size() + 4));
+// How many records under `j` hold `clave` equal to `valor`.
+int Cuenta_En(const nlohmann::json& j, const std::string& clave, int valor) {
     int n = 0;
-    char separador = ',';
-    while (separador == ',' && lista >> n) {
-        numeros.push_back(n);
-        lista >> separador;
-    }
-    return numeros;
-}
-
-// A named number of the dump's state.
-double Valor(const std::string& json, const std::string& clave) {
-    const auto i = json.find("\"" + clave + "\":");
-    if (i == std::string::npos) {
-        ADD_FAILURE() << "no value " << clave;
-        return 0;
-    }
-    return std::stod(json.substr(i + clave.size() + 3));
-}
-
-// How many times `dentro` appears in the array `clave` of flat records, or in the whole
-// dump when no array is named.
-int Cuenta_En(const std::string& json, const std::string& clave, const std::string& dentro) {
-    std::string trozo = json;
-    if (!clave.empty()) {
-        const auto inicio = json.find("\"" + clave + "\":[");
-        trozo = json.substr(inicio, json.find(']', inicio) - inicio);
-    }
-    int n = 0;
-    for (auto i = trozo.find(dentro); i != std::string::npos; i = trozo.find(dentro, i + 1)) {
+    if (j.is_object() && j.contains(clave) && j.at(clave) == valor) {
         ++n;
     }
+    if (j.is_structured()) {
+        for (const auto& hijo : j) {
+            n += Cuenta_En(hijo, clave, valor);
+        }
+    }
     return n;
+}
+
+// The same in an array of the state, or in all of it when `dentro` is empty.
+int Cuenta_En(const Resultado& r, const std::string& dentro, const std::string& clave, int valor) {
+    return Cuenta_En(dentro.empty() ? r.json.at("estado") : r.Estado(dentro), clave, valor);
 }
 
 TEST(Escenarios_Ventiladores, StoppingBothInducedFansAtLoadTripsTheBoilerOnce) {
     const Resultado antes = Corre("disparo_ventiladores.txt", "9.9");
     ASSERT_EQ(antes.estado, 0) << antes.errores;
-    EXPECT_EQ(Cuenta_En(antes.json, "", "\"Encendido\":-1"), 4);
-    EXPECT_NE(antes.json.find("\"acoplado\":true"), std::string::npos);
+    EXPECT_EQ(Cuenta_En(antes, "", "Encendido", -1), 4);
+    EXPECT_EQ(antes.json.at("acoplado"), true);
 
     bool registro = false;
     bool copia = true;
@@ -122,20 +86,19 @@ TEST(Escenarios_Ventiladores, StoppingBothInducedFansAtLoadTripsTheBoilerOnce) {
     ASSERT_EQ(r.estado, 0) << r.errores;
     EXPECT_TRUE(registro) << "the trip record is written";
     EXPECT_FALSE(copia) << "once: no earlier record was moved aside";
-    const std::vector<int> activas = Lista(r.json, "alarmas_activas");
+    const std::vector<int> activas = r.Lista("alarmas_activas");
     for (int a : {20, 36, 56, 72, 92, 112}) {
         EXPECT_THAT(activas, Contains(a));
     }
     // The interlock has stopped the forced fans too, and their pair is tested first.
-    EXPECT_THAT(Lista(r.json, "cola_llamadas"), Contains(Mensaje_Disparo_Tiro_Forzado));
-    EXPECT_EQ(Cuenta_En(r.json, "", "\"Encendido\":-1"), 0);
-    EXPECT_EQ(Cuenta_En(r.json, "Molinos", "\"Marcha\":-1"), 0);
-    EXPECT_EQ(Cuenta_En(r.json, "Ventiladores", "\"Marcha\":-1"), 0);
-    EXPECT_NE(r.json.find("\"acoplado\":false"), std::string::npos);
-    EXPECT_EQ(Valor(r.json, "Sirena_Valvulas"), -1);
-    EXPECT_EQ(Valor(r.json, "Registros_Disparo"), 1);
-    EXPECT_DOUBLE_EQ(Valor(r.json, "Gasto_Averias") - Valor(antes.json, "Gasto_Averias"),
-                     0.5 * 120);
+    EXPECT_THAT(r.Lista("cola_llamadas"), Contains(Mensaje_Disparo_Tiro_Forzado));
+    EXPECT_EQ(Cuenta_En(r, "", "Encendido", -1), 0);
+    EXPECT_EQ(Cuenta_En(r, "Molinos", "Marcha", -1), 0);
+    EXPECT_EQ(Cuenta_En(r, "Ventiladores", "Marcha", -1), 0);
+    EXPECT_EQ(r.json.at("acoplado"), false);
+    EXPECT_EQ(r.Numero("Sirena_Valvulas"), -1);
+    EXPECT_EQ(r.Numero("Registros_Disparo"), 1);
+    EXPECT_DOUBLE_EQ(r.Numero("Gasto_Averias") - antes.Numero("Gasto_Averias"), 0.5 * 120);
 }
 
 // The runner's script reading and timing on a game the test can step into, for what
@@ -171,8 +134,7 @@ public:
     fs::path Registro() const { return carpeta_ / "Ultimo_Disparo40.DAT"; }
 
 private:
-    fs::path carpeta_ =
-        fs::temp_directory_path() / ("brasalia-guion-" + std::to_string(::getpid()));
+    fs::path carpeta_ = prueba::Temporal("guion");
     void Acciones() {
         while (siguiente_ < acciones_.size() && acciones_[siguiente_].ranura <= sim.Ranuras()) {
             const Accion_Guion& a = acciones_[siguiente_++];

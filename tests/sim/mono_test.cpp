@@ -2,6 +2,7 @@
 // random buttons, keys and answers, over hours of plant time. The plant must stay
 // sound whatever the player does.
 
+#include "store/rango.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,10 @@ TEST_P(Mono, RandomClicksForTwoHoursKeepThePlantSound) {
                     r == Resultado_Comando::Cancelado)
             << c.Nombre;
         Comprueba_Planta(j.p, ranura);
+        // Every value a game reaches is one a saved game may hold and a load takes back.
+        if (ranura / 3000 != (ranura - paso) / 3000) {
+            ASSERT_EQ(Fuera_De_Rango(j.p), std::nullopt) << "at slot " << ranura;
+        }
         presion_maxima = std::max(presion_maxima, j.p.Variables[1].Valor);
     }
     EXPECT_EQ(j.p.Reloj.horas, 2);

@@ -1,6 +1,7 @@
 #include "sim/simulador.h"
 
 #include "store/planta.h"
+#include "temporal.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 namespace brasalia {
 namespace {
@@ -27,11 +26,7 @@ Salida Ejecuta(std::vector<std::string> args) {
     return {estado, out.str(), err.str()};
 }
 
-// A file of this test run only, so build trees running at once never share one.
-std::filesystem::path Temporal(const std::string& nombre) {
-    return std::filesystem::temp_directory_path() /
-           ("brasalia-" + std::to_string(::getpid()) + "-" + nombre);
-}
+using prueba::Temporal;
 
 std::string Guion(const std::string& nombre, const std::string& texto) {
     const auto ruta = Temporal(nombre);
@@ -48,6 +43,18 @@ TEST(Simulador, BadInputIsOneLineExitTwoAndNothingRuns) {
     const std::string palabra = Guion("palabra.txt", "1 Menu_para sideways\n");
     const std::string sin_cabecera = Guion("sin_cabecera.txt", "1 Menu_para\n");
     const std::string cabecera = Guion("cabecera.txt", "semilla 5\nmodo 1\n1 Menu_para\n");
+    const std::string semilla_larga =
+        Guion("semilla_larga.txt", "semilla 99999999999999999999\nmodo 1\n");
+    const std::string semilla_ceros =
+        Guion("semilla_ceros.txt", "semilla 00000000000000000000005\nmodo 1\n");
+    const std::string hora_mala = Guion("hora_mala.txt", "1:99:99 Menu_para\n");
+    const std::string lejos = Guion("lejos.txt", "360000001 Menu_para\n");
+    const std::string larga = Guion("larga.txt", "1 Menu_para # " + std::string(5000, 'x') + "\n");
+    const std::string pagina = Guion("pagina.txt", "0 set Pagina_Alarmas 400\n1 C_Luz\n");
+    const std::string curva = Guion("curva.txt", "0 set Variables_Curvas[2] 5000\n");
+    const std::string cola = Guion("cola.txt", "0 set Cola_Llamadas.cuenta -50\n");
+    const std::string carpeta = Temporal("guiones").string();
+    std::filesystem::create_directories(carpeta);
     const struct {
         std::vector<std::string> args;
         std::string mensaje;
@@ -74,6 +81,28 @@ TEST(Simulador, BadInputIsOneLineExitTwoAndNothingRuns) {
         {{"--replay", sin_cabecera}, sin_cabecera + ": a recorded game starts with its seed"},
         {{"--script", cabecera}, cabecera + ":1: 'semilla' belongs to a recorded game"},
         {{"--script", palabra, "--replay", palabra}, "give one --script or --replay"},
+        // Values out of their ranges, and a queue count its contents do not hold.
+        {{"--set", "Tanque_Fuel=500"}, "--set: 'Tanque_Fuel' is out of its range"},
+        {{"--set", "Tanque_Gasoil=-500"}, "--set: 'Tanque_Gasoil' is out of its range"},
+        {{"--set", "Molinos[1].Nivel=101"}, "--set: 'Molinos[1].Nivel' is out of its range"},
+        {{"--set", "Cola_Llamadas.cuenta=150"}, "'Cola_Llamadas.cuenta' is out of its range"},
+        {{"--set", "Cola_Llamadas.cuenta=50"}, "'Cola_Llamadas.cuenta' is out of its range"},
+        {{"--script", pagina}, pagina + ":1: 'Pagina_Alarmas' is out of its range"},
+        {{"--script", curva}, curva + ":1: 'Variables_Curvas[2]' is out of its range"},
+        {{"--script", cola}, cola + ":1: 'Cola_Llamadas.cuenta' is out of its range"},
+        // Scripts that are no scripts, and lines no script has.
+        {{"--script", carpeta}, carpeta + ": is a folder, not a script"},
+        {{"--script", larga}, larga + ":1: line over 4096 bytes"},
+        // Times and lengths: no minute of 99, no run past 100,000 simulated hours.
+        {{"--script", hora_mala}, hora_mala + ":1: bad time '1:99:99'"},
+        {{"--script", lejos}, lejos + ":1: time '360000001' is beyond 100,000 simulated hours"},
+        {{"--ticks", "3600000001"}, "--ticks 3600000001 is beyond 100,000 simulated hours"},
+        {{"--seconds", "360000001"}, "--seconds 360000001 is beyond 100,000 simulated hours"},
+        {{"--seconds", "100000:00:01"}, "is beyond 100,000 simulated hours"},
+        // A recorded game's seed is read as --seed reads one.
+        {{"--replay", semilla_larga}, semilla_larga + ":1: the seed is a whole number"},
+        {{"--replay", semilla_ceros}, semilla_ceros + ":1: the seed is a whole number"},
+        {{"--seed", "00000000000000000000005"}, "--seed must be a whole number"},
     };
     for (const auto& c : casos) {
         auto args = c.args;
@@ -156,17 +185,49 @@ TEST(Simulador, ScenarioSetUpThroughNamedState) {
     EXPECT_NE(e.stderr_.find(malo + ":1: 'set' takes"), std::string::npos) << e.stderr_;
 }
 
-TEST(Simulador, ASetValueOutOfItsRangeIsPutBackBeforeItCanIndex) {
-    const std::string guion = Guion("rango.txt", "0 set Cola_Llamadas.cuenta -50\n"
-                                                 "0 set Pagina_Alarmas 400\n"
-                                                 "0 set Variables_Curvas[2] 5000\n"
+TEST(Simulador, ValuesAtTheEdgesOfTheirRangesAreTaken) {
+    const std::string guion = Guion("rango.txt", "0 set Pagina_Alarmas 33\n"
+                                                 "0 set Variables_Curvas[2] 117\n"
+                                                 "1 set Tanque_Gasoil 0\n"
                                                  "1 C_Luz\n");
-    const Salida s = Ejecuta({"--seconds", "20", "--seed", "2", "--script", guion, "--quiet",
-                              "--set", "Cola_Llamadas.cuenta=150", "--state-json", "-"});
+    const Salida s =
+        Ejecuta({"--seconds", "2", "--seed", "2", "--script", guion, "--quiet", "--set",
+                 "Tanque_Fuel=100", "--set", "Cola_Llamadas.cuenta=0", "--state-json", "-"});
     ASSERT_EQ(s.estado, 0) << s.stderr_;
     EXPECT_NE(s.stdout_.find(R"("Pagina_Alarmas":33)"), std::string::npos);
     EXPECT_NE(s.stdout_.find(R"("Variables_Curvas":[2,21,117,61,105])"), std::string::npos);
-    EXPECT_NE(s.stdout_.find(R"("cola_llamadas":[])"), std::string::npos);
+    EXPECT_NE(s.stdout_.find(R"("Tanque_Fuel":100)"), std::string::npos);
+    EXPECT_NE(s.stdout_.find(R"("Tanque_Gasoil":0)"), std::string::npos);
+}
+
+// A script read past its limit is refused before it costs the memory: 64 MB of short
+// lines, made as they are read, never held whole.
+TEST(Simulador, AScriptOverSixtyFourMegabytesIsRefused) {
+    struct Comentarios : std::streambuf {
+        std::string linea = "# " + std::string(4093, '-') + "\n"; // 4096 bytes
+        int64_t quedan;
+        explicit Comentarios(int64_t bytes) : quedan(bytes) {}
+        int_type underflow() override {
+            if (quedan <= 0) {
+                return traits_type::eof();
+            }
+            quedan -= static_cast<int64_t>(linea.size());
+            setg(linea.data(), linea.data(), linea.data() + linea.size());
+            return traits_type::to_int_type(linea[0]);
+        }
+    };
+    for (const int64_t bytes : {int64_t{64} << 20, (int64_t{64} << 20) + 4096}) {
+        Comentarios fuente(bytes);
+        std::istream entrada(&fuente);
+        std::vector<Accion_Guion> acciones;
+        const auto error = Lee_Guion(entrada, "g.txt", acciones);
+        if (bytes > (int64_t{64} << 20)) {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(*error, "g.txt: over 64 MB, too big a script");
+        } else {
+            EXPECT_FALSE(error.has_value()) << *error;
+        }
+    }
 }
 
 TEST(Simulador, SameSeedSameRun) {
@@ -192,7 +253,10 @@ TEST(Simulador, TimesParse) {
     EXPECT_EQ(Lee_Tiempo("2.5"), 25);
     EXPECT_EQ(Lee_Tiempo("0:01:30"), 900);
     EXPECT_EQ(Lee_Tiempo("1:0:0"), 36000);
-    for (const char* malo : {"", "-1", "1:", ":5", "1..2", "a", "1:2:3:4", "1e5"}) {
+    EXPECT_EQ(Lee_Tiempo("90:00"), 54000) << "the first field may pass 59";
+    EXPECT_EQ(Lee_Tiempo("0:59:59.5"), 35995);
+    for (const char* malo :
+         {"", "-1", "1:", ":5", "1..2", "a", "1:2:3:4", "1e5", "1:99:99", "0:60:00", "1:00:60"}) {
         EXPECT_FALSE(Lee_Tiempo(malo).has_value()) << malo;
     }
 }

@@ -297,6 +297,11 @@ constexpr Comando Comandos[] = {
     {"F_Combustibles", "C_Tiro", 0, 1, C_Tiro, Permiso_Tiro},
 };
 
+// After a scenario "set", --set or a load: the draught setting is a percentage.
+void Sanea(Planta& p) {
+    Acota(p.Tiro_Ventiladores(), 0, 100);
+}
+
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Caldera>() {
@@ -305,6 +310,7 @@ template <> const Registro_Area& Registro_De<Estado_Caldera>() {
         .Inicio = Inicio,
         .Tick = Pasos_Tick,
         .Comandos = Comandos,
+        .Sanea = Sanea,
     };
     return registro;
 }

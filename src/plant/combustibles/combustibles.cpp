@@ -395,6 +395,16 @@ constexpr std::array Comandos{
     Comando{"F_Combustibles", "C_Descarga_Gasoil", 0, Inactivo_En_Ayuda, C_Descarga_Gasoil_Click},
 };
 
+// After a scenario "set", --set or a load: tank and truck levels and the valve within
+// what a game can hold.
+void Sanea(Planta& p) {
+    for (float* nivel :
+         {&p.Tanque_Fuel, &p.Tanque_Gasoil, &p.Carga_Camion_Fuel, &p.Carga_Camion_Gasoil}) {
+        Acota(*nivel, 0, 100);
+    }
+    Acota(p.Valvula_Presion_Fuel(), 0, 100);
+}
+
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Combustibles>() {
@@ -402,6 +412,7 @@ template <> const Registro_Area& Registro_De<Estado_Combustibles>() {
         .Nombre = "combustibles",
         .Inicio = Inicio,
         .Comandos = Comandos,
+        .Sanea = Sanea,
     };
     return registro;
 }

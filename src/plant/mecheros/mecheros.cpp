@@ -439,6 +439,7 @@ void Sanea(Planta& p) {
     for (Mechero& m : p.Mecheros) {
         Acota(m.Combustible, Comb_Gasoil, Comb_Carbon);
         Acota(m.Cortatiros, 0, 100);
+        Acota(m.Rendimiento, 0, 100);
         Acota(m.Posicion, -3, 3);
         for (int16_t& o : m.Optimo) {
             Acota(o, 0, 100);

@@ -412,6 +412,17 @@ constexpr std::array Comandos{
     Comando{"F_Combustibles", "C_Reg_AP", 4, Ayuda_Molinos, C_Reg_AP_MouseDown, Permiso_Reg_AP},
 };
 
+// After a scenario "set", --set or a load: coal level, feeder and air within what a
+// mill can hold.
+void Sanea(Planta& p) {
+    for (Molino& m : p.Molinos) {
+        Acota(m.Nivel, 0, 100);
+        Acota(m.Temp_Alimentador, 0, 100);
+        Acota(m.Alimentador, 0, 100);
+        Acota(m.Aire, -50, 50);
+    }
+}
+
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Molinos>() {
@@ -419,6 +430,7 @@ template <> const Registro_Area& Registro_De<Estado_Molinos>() {
         .Nombre = "molinos",
         .Inicio = Inicio,
         .Comandos = Comandos,
+        .Sanea = Sanea,
     };
     return registro;
 }

@@ -1,3 +1,4 @@
+#include "cola_prueba.h"
 #include "support.h"
 
 #include <gmock/gmock.h>
@@ -9,16 +10,11 @@
 namespace brasalia {
 namespace {
 
+using prueba::En_Cola;
 using prueba::Juego;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-bool En_Cola(const Planta& p, int16_t mensaje) {
-    const auto& c = p.Cola_Llamadas;
-    return std::find(c.numeros.begin() + 1, c.numeros.begin() + 1 + c.cuenta, mensaje) !=
-           c.numeros.begin() + 1 + c.cuenta;
-}
 
 float& Variable(Planta& p, int16_t n) {
     return p.Variables[n].Valor;

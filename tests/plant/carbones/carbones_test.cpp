@@ -1,9 +1,10 @@
 // The coal yard: conveyor chains, the random trip, the tripper and the bunkers.
 
+#include "cola_prueba.h"
 #include "support.h"
 
-#include "store/planta.h"
 #include "sim/asignacion.h"
+#include "store/planta.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@ namespace brasalia {
 namespace {
 
 using prueba::Juego;
-
-int Veces_En_Cola(const Planta& p, int16_t n) {
-    const auto& c = p.Cola_Llamadas;
-    return static_cast<int>(std::count(c.numeros.begin() + 1, c.numeros.begin() + 1 + c.cuenta, n));
-}
+using prueba::Veces_En_Cola;
 
 struct Parque : ::testing::Test {
     Juego j{0, 2024};

@@ -1,6 +1,7 @@
 // Coal deliveries: the order, the truck convoy and the train, their timings and what
 // the operator's clicks do to them.
 
+#include "cola_prueba.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,7 @@ namespace brasalia {
 namespace {
 
 using prueba::Juego;
-
-int Veces_En_Cola(const Planta& p, int16_t n) {
-    const auto& c = p.Cola_Llamadas;
-    return static_cast<int>(std::count(c.numeros.begin() + 1, c.numeros.begin() + 1 + c.cuenta, n));
-}
+using prueba::Veces_En_Cola;
 
 struct Entregas : ::testing::Test {
     Juego j{0, 31};

@@ -1,6 +1,7 @@
 // The precipitator fields: dust capture pair by pair, opacity alarms, the load the
 // emissions allow, field wear and repair, and the hoppers filling under them.
 
+#include "cola_prueba.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +14,9 @@
 namespace brasalia {
 namespace {
 
+using prueba::En_Cola;
 using prueba::Juego;
-
-bool En_Cola(const Planta& p, int16_t n) {
-    const auto& c = p.Cola_Llamadas;
-    return std::find(c.numeros.begin() + 1, c.numeros.begin() + 1 + c.cuenta, n) !=
-           c.numeros.begin() + 1 + c.cuenta;
-}
-
-bool Parte_Con(const Planta& p, const std::string& texto) {
-    return std::any_of(p.Partes.begin(), p.Partes.end(),
-                       [&](const std::string& l) { return l.find(texto) != std::string::npos; });
-}
+using prueba::Parte_Con;
 
 struct Campos_Ceniza : ::testing::Test {
     Juego j{1, 777};

@@ -1,6 +1,7 @@
 // Ash extraction: the loops walk their hoppers, the spare stands in, hoppers clog and
 // unclog, the units wear, fail and are repaired, and a full silo stops it all.
 
+#include "cola_prueba.h"
 #include "support.h"
 
 #include "store/planta.h"
@@ -14,18 +15,9 @@
 namespace brasalia {
 namespace {
 
+using prueba::En_Cola;
 using prueba::Juego;
-
-bool En_Cola(const Planta& p, int16_t n) {
-    const auto& c = p.Cola_Llamadas;
-    const auto fin = c.numeros.begin() + 1 + c.cuenta;
-    return std::find(c.numeros.begin() + 1, fin, n) != fin;
-}
-
-bool Parte_Con(const Planta& p, const std::string& texto) {
-    return std::any_of(p.Partes.begin(), p.Partes.end(),
-                       [&](const std::string& l) { return l.find(texto) != std::string::npos; });
-}
+using prueba::Parte_Con;
 
 struct Extraccion_Ceniza : ::testing::Test {
     // From cold: no dust reaches the hoppers, so only what a test puts in them is there.

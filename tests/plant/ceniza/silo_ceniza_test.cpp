@@ -1,6 +1,7 @@
 // The ash silo's ways out: the transfer to the cement works and the ash truck, with
 // the telephone requests that start them.
 
+#include "cola_prueba.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,8 @@
 namespace brasalia {
 namespace {
 
+using prueba::En_Cola;
 using prueba::Juego;
-
-bool En_Cola(const Planta& p, int16_t n) {
-    const auto& c = p.Cola_Llamadas;
-    const auto fin = c.numeros.begin() + 1 + c.cuenta;
-    return std::find(c.numeros.begin() + 1, fin, n) != fin;
-}
 
 struct Silo_Ceniza : ::testing::Test {
     Juego j{0, 2024};

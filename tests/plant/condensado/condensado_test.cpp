@@ -1,3 +1,4 @@
+#include "cola_prueba.h"
 #include "support.h"
 
 #include "store/planta.h"
@@ -12,13 +13,8 @@
 namespace brasalia {
 namespace {
 
+using prueba::En_Cola;
 using prueba::Juego;
-
-bool En_Cola(const Planta& p, int16_t mensaje) {
-    const auto& c = p.Cola_Llamadas;
-    return std::find(c.numeros.begin() + 1, c.numeros.begin() + 1 + c.cuenta, mensaje) !=
-           c.numeros.begin() + 1 + c.cuenta;
-}
 
 // The newest maintenance line ends with the text given.
 bool Ultimo_Parte_Es(const Planta& p, const std::string& texto) {

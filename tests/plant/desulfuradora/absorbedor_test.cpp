@@ -1,6 +1,7 @@
 // The absorber: water and slurry against the firing, gypsum, the stack SO2 with its
 // tolerance and trip, and the start values of both modes.
 
+#include "cola_prueba.h"
 #include "plant/desulfuradora/desulfuradora.h"
 #include "support.h"
 
@@ -12,12 +13,7 @@ namespace brasalia {
 namespace {
 
 using prueba::Juego;
-
-int Veces_En_Cola(const Planta& p, int16_t n) {
-    const auto& c = p.Cola_Llamadas;
-    const auto inicio = c.numeros.begin() + 1;
-    return static_cast<int>(std::count(inicio, inicio + c.cuenta, n));
-}
+using prueba::Veces_En_Cola;
 
 // A hot boiler at a firing load B, the plant as "Empezar Para Acoplar" leaves it.
 struct Absorbedor : ::testing::Test {

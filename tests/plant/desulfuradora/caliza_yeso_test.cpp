@@ -1,6 +1,7 @@
 // Limestone from the truck to the slurry tank, the gypsum trucks, the telephone's
 // orders of both, and the controls of F_Desulfuradora.
 
+#include "cola_prueba.h"
 #include "plant/desulfuradora/desulfuradora.h"
 #include "support.h"
 
@@ -11,13 +12,8 @@
 namespace brasalia {
 namespace {
 
+using prueba::En_Cola;
 using prueba::Juego;
-
-bool En_Cola(const Planta& p, int16_t n) {
-    const auto& c = p.Cola_Llamadas;
-    const auto fin = c.numeros.begin() + 1 + c.cuenta;
-    return std::find(c.numeros.begin() + 1, fin, n) != fin;
-}
 
 // "Empezar Para Acoplar" with a cold boiler: the absorber stands still.
 struct Caliza_Yeso : ::testing::Test {
@@ -300,9 +296,9 @@ TEST_F(Caliza_Yeso, HelpModeShowsEachControlsPictureAndChangesNothing) {
     };
     for (const Caso c : {Caso{"C_Intercambia", 14}, Caso{"C_Oxida", 14}, Caso{"C_Eleva_Caliza", 15},
                          Caso{"C_Molienda", 15}, Caso{"C_Tanque_Molienda", 15},
-                         Caso{"F_Desulfuradora.C_Descarga", 15}, Caso{"C_B_Recir", 16}, Caso{"C_B_Yeso", 16},
-                         Caso{"C_B_Caliza", 16}, Caso{"C_Mando_Agua", 16}, Caso{"C_Mezcla", 16},
-                         Caso{"F_Desulfuradora.C_Descarga_Cuba", 16}}) {
+                         Caso{"F_Desulfuradora.C_Descarga", 15}, Caso{"C_B_Recir", 16},
+                         Caso{"C_B_Yeso", 16}, Caso{"C_B_Caliza", 16}, Caso{"C_Mando_Agua", 16},
+                         Caso{"C_Mezcla", 16}, Caso{"F_Desulfuradora.C_Descarga_Cuba", 16}}) {
         EXPECT_EQ(j.Pulsa(c.control, 0), Resultado_Comando::Ayuda_Mostrada) << c.control;
         EXPECT_EQ(j.plataforma.Ayudas.back(), c.ayuda) << c.control;
     }

@@ -1,6 +1,7 @@
 // From the hearth to the trucks: the hearth's alarms and trip, the slag line's start
 // rules and failures, the silos and the slag truck.
 
+#include "cola_prueba.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,8 @@
 namespace brasalia {
 namespace {
 
+using prueba::En_Cola;
 using prueba::Juego;
-
-bool En_Cola(const Planta& p, int16_t n) {
-    const auto& c = p.Cola_Llamadas;
-    return std::find(c.numeros.begin() + 1, c.numeros.begin() + 1 + c.cuenta, n) !=
-           c.numeros.begin() + 1 + c.cuenta;
-}
 
 struct Manejo_Escoria : ::testing::Test {
     Juego j{0, 2718};

@@ -2,6 +2,7 @@
 // laboratory screen, the booking, the next truck until the tank is full, and the truck
 // that leaves when nobody unloads it.
 
+#include "cola_prueba.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,8 @@
 namespace brasalia {
 namespace {
 
+using prueba::En_Cola;
 using prueba::Juego;
-
-bool En_Cola(const Planta& p, int16_t n) {
-    const auto& c = p.Cola_Llamadas;
-    const auto fin = c.numeros.begin() + 1 + c.cuenta;
-    return std::find(c.numeros.begin() + 1, fin, n) != fin;
-}
 
 struct Camion_Agua : ::testing::Test {
     Juego j{0, 9090};

@@ -1,3 +1,4 @@
+#include "cola_prueba.h"
 #include "support.h"
 
 #include "store/planta.h"
@@ -10,19 +11,9 @@
 namespace brasalia {
 namespace {
 
+using prueba::En_Cola;
 using prueba::Juego;
-
-bool En_Cola(const Planta& p, int16_t mensaje) {
-    const auto& c = p.Cola_Llamadas;
-    return std::find(c.numeros.begin() + 1, c.numeros.begin() + 1 + c.cuenta, mensaje) !=
-           c.numeros.begin() + 1 + c.cuenta;
-}
-
-int Veces_En_Cola(const Planta& p, int16_t mensaje) {
-    const auto& c = p.Cola_Llamadas;
-    return static_cast<int>(
-        std::count(c.numeros.begin() + 1, c.numeros.begin() + 1 + c.cuenta, mensaje));
-}
+using prueba::Veces_En_Cola;
 
 // A plant ready to couple; the steam step is run on its own.
 struct Vapor : ::testing::Test {
