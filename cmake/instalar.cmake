@@ -88,7 +88,7 @@ if(BRASALIA_TESTS AND TARGET brasalia)
     # Installs into a temporary prefix, moves it, and checks what a user would get.
     add_test(NAME Instalacion.ArbolInstalado
         COMMAND ${CMAKE_SOURCE_DIR}/tests/instalacion/arbol_instalado.sh
-            ${CMAKE_BINARY_DIR} ${BRASALIA_ID})
+            ${CMAKE_BINARY_DIR} ${BRASALIA_ID} ${PROJECT_VERSION})
     # Builds the Debian package from this build and reads it back.
     add_test(NAME Instalacion.PaqueteDebian
         COMMAND ${CMAKE_SOURCE_DIR}/tests/instalacion/paquete_debian.sh ${CMAKE_BINARY_DIR})

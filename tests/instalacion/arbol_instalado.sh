@@ -3,9 +3,9 @@
 # tree a user gets: both programs answer --version with no display and find their data
 # beside themselves, the saved games go to the user's data folder, and the menu entry
 # and the metadata validate.
-#   arbol_instalado.sh BUILD_FOLDER APPLICATION_ID
+#   arbol_instalado.sh BUILD_FOLDER APPLICATION_ID VERSION
 set -euo pipefail
-build=$1 id=$2
+build=$1 id=$2 version=$3
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/brasalia-instalacion.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 fallos=0
@@ -31,7 +31,13 @@ done
 # saved games of an installed game go to the user's folder, never to bin/.
 sin_pantalla=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u BRASALIA_CARPETA
     HOME="$tmp/casa" XDG_DATA_HOME="$tmp/casa/datos")
+sim=$("${sin_pantalla[@]}" "$p/bin/brasalia-sim" --version) || falla "brasalia-sim --version failed"
+esperado="brasalia-sim $version
+data: $p/share/brasalia"
+[ "$sim" = "$esperado" ] || falla "brasalia-sim --version said '$sim', not '$esperado'"
+
 juego=$("${sin_pantalla[@]}" "$p/bin/brasalia" --version) || falla "brasalia --version failed"
+[ "$(head -1 <<<"$juego")" = "Brasalia $version" ] || falla "brasalia --version said '$juego'"
 grep -qx "data: $p/share/brasalia" <<<"$juego" || falla "brasalia did not find its data: '$juego'"
 grep -qx "saved games: $tmp/casa/datos/Brasalia" <<<"$juego" ||
     falla "an installed brasalia keeps its games elsewhere: '$juego'"
