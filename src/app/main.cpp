@@ -1,18 +1,79 @@
 // The desktop game.
 
+#include "ui/carpeta_datos.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/traducciones.h"
 #include "ui/ventana_principal.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDirIterator>
+#include <QIcon>
 
 #include <chrono>
 #include <cstdio>
 
+namespace {
+
+void Muestra_Version() {
+    const QString datos = brasalia::ui::Carpeta_Datos_Programa();
+    std::printf("%s %s\ndata: %s\nsaved games: %s\n",
+                qPrintable(QCoreApplication::applicationName()),
+                qPrintable(QCoreApplication::applicationVersion()),
+                datos.isEmpty() ? "not found" : qPrintable(datos),
+                qPrintable(brasalia::ui::Carpeta_Datos()));
+}
+
+// Every size of the icon theme's PNGs, built into the program.
+QIcon Icono() {
+    QIcon icono;
+    QDirIterator pngs(QStringLiteral(":/icono"), {QStringLiteral("*.png")}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    while (pngs.hasNext()) {
+        icono.addFile(pngs.next());
+    }
+    return icono;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Brasalia"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRASALIA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRASALIA_ID));
+
+    QCommandLineParser opciones;
+    opciones.setApplicationDescription(
+        QStringLiteral("Brasalia: run a coal-fired power unit as its shift operator."));
+    const QCommandLineOption ayuda = opciones.addHelpOption();
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays the version and the folders of "
+                                                    "the game's data and saved games."));
+    opciones.addOption(version);
+
+    // A first reading before the window system is reached, so that --help and --version
+    // answer on a terminal with no display.
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i) {
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    }
+    if (opciones.parse(argumentos) && (opciones.isSet(ayuda) || opciones.isSet(version))) {
+        QCoreApplication nucleo(argc, argv);
+        if (opciones.isSet(ayuda)) {
+            opciones.showHelp(); // exits
+        }
+        Muestra_Version();
+        return 0;
+    }
+
     QApplication aplicacion(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brasalia"));
-    QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    // Qt has taken its own options (-platform, -style...) out: anything else is refused.
+    opciones.process(aplicacion);
+    if (opciones.isSet(version)) {
+        Muestra_Version();
+        return 0;
+    }
+    QApplication::setWindowIcon(Icono());
     brasalia::ui::Instala_Traducciones(aplicacion);
     // Every run differs: the generator is seeded from the clock.
     const auto semilla =

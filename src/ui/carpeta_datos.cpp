@@ -1,25 +1,43 @@
 #include "ui/carpeta_datos.h"
 
+#include "base/datos_programa.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace brasalia::ui {
+
+namespace {
+
+Datos_Programa Datos() {
+    return Busca_Datos(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
+
+} // namespace
 
 QString Carpeta_Datos() {
     // Tests and portable installs name their own folder.
     if (const QString elegida = qEnvironmentVariable("BRASALIA_CARPETA"); !elegida.isEmpty()) {
         return QDir::toNativeSeparators(elegida);
     }
+    // An installed program's folder is the system's, shared by every user, even where
+    // it can be written (as root): only a build folder keeps the games beside the program.
     const QString programa = QCoreApplication::applicationDirPath();
-    if (QFileInfo(programa).isWritable()) {
+    if (!Datos().instalado && QFileInfo(programa).isWritable()) {
         return QDir::toNativeSeparators(programa);
     }
     // The user's data folder may not exist yet: a save there would fail.
     const QString usuario = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(usuario);
     return QDir::toNativeSeparators(usuario);
+}
+
+QString Carpeta_Datos_Programa() {
+    const Datos_Programa datos = Datos();
+    return QDir::toNativeSeparators(QFile::decodeName(datos.carpeta.c_str()));
 }
 
 } // namespace brasalia::ui
