@@ -83,7 +83,9 @@ Imagen_Rota Imagen_CRota(const Planta& p) {
 namespace {
 
 constexpr Paso Pasos_Tick[] = {
-    {"humo", Mover_Humo}, {"mini_pantalla", Elige_Mini_Pantalla}, // with the top panel
+    {"humo", Mover_Humo},
+    // With the top panel.
+    {"mini_pantalla", Elige_Mini_Pantalla},
 };
 
 constexpr Comando Comandos[] = {

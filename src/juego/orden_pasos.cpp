@@ -16,7 +16,7 @@ constexpr Lugar_Paso Tick[] = {
     {"combustibles", "tanques"},       // after the burners have drawn from them
     {"caldera", "enfriamiento"},       // natural cooling, controller breakdown timer
     {"red", "carga_maxima"},
-    {"comun", "aviso_transporte"},     // every area's deliveries are settled by now
+    {"comun", "aviso_transporte"},     // "TRANSPORTE EN ESPERA", plant-wide
     {"mecheros", "purga"},
     {"condensado", "condensado"},
     {"vapor", "vapor"},

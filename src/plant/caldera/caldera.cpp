@@ -241,7 +241,7 @@ void Fuego(Planta& p) {
     Espera_De_Suministro(p);
 }
 
-// After the fuel tanks have been refilled: the boiler cools and the controllers'
+// After the fuel tanks' step: the boiler cools and the controllers'
 // breakdown timer runs.
 void Enfriamiento(Planta& p) {
     Enfriamiento_Natural(p);
