@@ -5,7 +5,10 @@
 #
 # Layers, from the ground: base; the state headers of every part (estado_*.h, which
 # the store assembles); store; the shared services (alarms, economy, history,
-# plant/comun); the plant areas; juego; sim; ui; app.
+# plant/comun); the plant areas; juego; sim; ui; app. Within one layer two folders
+# never include each other: one of them would then be a part of the other.
+
+cmake_minimum_required(VERSION 3.20)
 
 function(capa ruta salida)
     get_filename_component(nombre "${ruta}" NAME)
@@ -52,8 +55,26 @@ foreach(fuente IN LISTS fuentes)
         if(otra GREATER propia)
             message(SEND_ERROR "${fuente} includes ${incluido}, from a layer above its own")
             math(EXPR faltas "${faltas} + 1")
+        elseif(otra EQUAL propia)
+            get_filename_component(carpeta "${fuente}" DIRECTORY)
+            get_filename_component(carpeta_incluida "${incluido}" DIRECTORY)
+            if(NOT carpeta STREQUAL carpeta_incluida)
+                list(APPEND lazos "${carpeta}+${carpeta_incluida}")
+                set("ejemplo_${carpeta}+${carpeta_incluida}" "${fuente} includes ${incluido}")
+            endif()
         endif()
     endforeach()
+endforeach()
+list(REMOVE_DUPLICATES lazos)
+foreach(lazo IN LISTS lazos)
+    string(REPLACE "+" ";" par "${lazo}")
+    list(GET par 0 a)
+    list(GET par 1 b)
+    if("${b}+${a}" IN_LIST lazos AND a STRLESS b)
+        message(SEND_ERROR "${a} and ${b} include each other: ${ejemplo_${a}+${b}}; "
+                           "${ejemplo_${b}+${a}}")
+        math(EXPR faltas "${faltas} + 1")
+    endif()
 endforeach()
 if(faltas GREATER 0)
     message(FATAL_ERROR "${faltas} include(s) against the layers")

@@ -1,6 +1,7 @@
 #include "alarms/alarmas.h"
 
 #include "base/comando.h"
+#include "base/nombres.h"
 #include "base/numerico.h"
 #include "economy/llamadas.h"
 #include "store/planta.h"
@@ -63,7 +64,8 @@ void Inicializa_Alarmas(Planta& p) {
         a.Texto = Tabla_Alarmas[n].Texto;
         a.Clase = Tabla_Alarmas[n].Clase;
     }
-    for (int16_t n : {3, 39, 75, 111, 72}) {
+    for (int16_t n : {alarma::Parado_Molino_A, alarma::Parado_Molino_B, alarma::Parado_Molino_C,
+                      alarma::Parado_Molino_D, alarma::Desacoplado_Red}) {
         p.Alarmas[n].Activa = Verdadero;
     }
 }
@@ -93,12 +95,12 @@ void Cuenta_Alarma(Planta& p, int16_t n) {
         Recibe_Llamada(p, p.Acoplado != 0 ? 4 : 5);
         break;
     case 119:
-        if (p.Variables[2].Valor > 90) {
+        if (p.Variables[var::Temperatura_Caldera].Valor > 90) {
             Recibe_Llamada(p, 37);
         }
         break;
     case 128:
-        if (p.Variables[2].Valor > 90) {
+        if (p.Variables[var::Temperatura_Caldera].Valor > 90) {
             Recibe_Llamada(p, 38);
         }
         break;
@@ -232,13 +234,13 @@ void Cuenta_Prueba(Planta& p) {
     }
 }
 
-constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-    {Paso_Tick::Alarmas, Ver_Alarmas},
-    {Paso_Tick::Pantallas, Cuenta_Alarma_Fuera_Tick},
+constexpr Paso Pasos_Tick[] = {
+    {"ver_alarmas", Ver_Alarmas},
+    {"alarma_fuera", Cuenta_Alarma_Fuera_Tick},
 };
 
-constexpr Paso<Paso_Segundo> Pasos_Segundo[] = {
-    {Paso_Segundo::Prueba_Alarmas, Cuenta_Prueba},
+constexpr Paso Pasos_Segundo[] = {
+    {"prueba_alarmas", Cuenta_Prueba},
 };
 
 constexpr Comando Comandos[] = {

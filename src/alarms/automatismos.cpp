@@ -37,37 +37,16 @@ constexpr float Precio_Averia_Con_Averias = 0.4f;
 constexpr int Par_Fuel = 13; // one message for both fuel-oil controllers
 constexpr int Par_Tiro = 15; // the draught controller breaks alone
 
-// Where controller n keeps its failed flag; the mills' and the heater drains' are
-// arrays, set together.
-template <class P> auto Bandera(P& p, int n) -> decltype(&p.Ctr_Tiro.Averiado) {
-    switch (n) {
-    case 3:
-        return &p.Ctr_Reposicion.Averiado;
-    case 4:
-        return &p.Ctr_Retorno.Averiado;
-    case 5:
-        return &p.Ctr_Condensado.Averiado;
-    case 6:
-        return &p.Ctr_Velocidad_BAA.Averiado;
-    case 7:
-        return &p.Ctr_Temp_AT.Averiado;
-    case 8:
-        return &p.Ctr_Temp_AE.Averiado;
-    case 9:
-        return &p.Ctr_Temp_H2.Averiado;
-    case 11:
-        return &p.Ctr_Mezcla.Averiado;
-    case 12:
-        return &p.Ctr_Agua_Absorbedor.Averiado;
-    case 13:
-        return &p.Ctr_Temp_Fuel.Averiado;
-    case 14:
-        return &p.Ctr_Presion_Fuel.Averiado;
-    case 15:
-        return &p.Ctr_Tiro.Averiado;
-    default:
-        return nullptr;
+// Controller n as the area that owns it registered it.
+const Controlador* Busca(int n) {
+    for (const Registro_Area* area : Planta::Registros()) {
+        for (const Controlador& c : area->Automatismos) {
+            if (c.Numero == n) {
+                return &c;
+            }
+        }
     }
+    return nullptr;
 }
 
 // The controllers of pair b: b and b + 1, the draught controller alone.
@@ -91,34 +70,14 @@ void Anuncia(Planta& p, int b, int16_t mensaje_base, std::string_view prefijo, b
 } // namespace
 
 void Pon_Averia_Automatismo(Planta& p, int n, bool averiado) {
-    const int16_t valor = Booleano(averiado);
-    if (n == 1 || n == 2) {
-        for (Molino& m : p.Molinos) {
-            (n == 1 ? m.Alimentador_Averiado : m.Aire_Averiado) = valor;
-        }
-        return;
-    }
-    if (n == 10) {
-        for (Automatismo& drenaje : p.Drenajes_Calentadores) {
-            drenaje.Averiado = valor;
-        }
-        return;
-    }
-    if (int16_t* bandera = Bandera(p, n)) {
-        *bandera = valor;
+    if (const Controlador* c = Busca(n)) {
+        c->Pon_Averia(p, Booleano(averiado));
     }
 }
 
 bool Automatismo_Roto_Ahora(const Planta& p, int n) {
-    if (n == 1 || n == 2) {
-        const Molino& m = p.Molinos[0];
-        return (n == 1 ? m.Alimentador_Averiado : m.Aire_Averiado) != 0;
-    }
-    if (n == 10) {
-        return p.Drenajes_Calentadores[0].Averiado != 0;
-    }
-    const int16_t* bandera = Bandera(p, n);
-    return bandera != nullptr && *bandera != 0;
+    const Controlador* c = Busca(n);
+    return c != nullptr && c->Averiado(p);
 }
 
 void Estropear_Automatismos(Planta& p) {

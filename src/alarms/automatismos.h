@@ -20,8 +20,7 @@ extern const std::array<std::string_view, Numero_Automatismos + 1> Nombres_Autom
 inline constexpr int16_t Mensaje_Automatismo_Reparado = 6;
 inline constexpr int16_t Mensaje_Automatismo_Roto = 20;
 
-// The failed flag of controller n (1..15) as the area that owns it keeps it; a pair of
-// flags for the four mills and the four heater drains.
+// The failed flag of controller n (1..15), through the row its area registered.
 void Pon_Averia_Automatismo(Planta& p, int n, bool averiado);
 bool Automatismo_Roto_Ahora(const Planta& p, int n);
 

@@ -1,6 +1,7 @@
 #include "alarms/sonidos.h"
 
 #include "alarms/alarmas.h"
+#include "base/nombres.h"
 #include "base/numerico.h"
 #include "base/plataforma.h"
 #include "economy/llamadas.h"
@@ -8,14 +9,6 @@
 #include "store/planta.h"
 
 namespace brasalia {
-
-namespace {
-
-int16_t Invierte(int16_t b) {
-    return b != 0 ? Falso : Verdadero;
-}
-
-} // namespace
 
 std::optional<int16_t> TimerSuena_Timer(Planta& p, Plataforma& plataforma) {
     // Synchronous cues still playing hold the whole sequence, as a blocking play would.
@@ -35,7 +28,7 @@ std::optional<int16_t> TimerSuena_Timer(Planta& p, Plataforma& plataforma) {
         p.Aviso_Tren_Llega = Falso;
         p.Aviso_Descarga_Fin = Falso;
         p.Aviso_Tren_Descargado = Falso;
-        if (!Alarma_Activa(p, 112)) {
+        if (!Alarma_Activa(p, alarma::Perdida_Llama_Algun_Mechero)) {
             plataforma.Calla_Sonido();
             p.Sirena_Valvulas = Falso;
         }

@@ -5,7 +5,8 @@
 //
 //     template <> const Registro_Area& Registro_De<Estado_Caldera>();
 //
-// The game runs each phase and each step place in the order of the store's list.
+// The game runs each start phase in the order of the store's list, and the steps in the
+// order of its table of steps (juego/orden_pasos.cpp).
 
 #include "base/comando.h"
 
@@ -34,56 +35,28 @@ enum class Fase_Inicio : uint8_t {
     Final,        // the boiler screen is selected and the timers run
 };
 
-// Places in the 100 ms tick, in their fixed order.
-enum class Paso_Tick : uint8_t {
-    Alarmas, // annunciator refresh
-    Caldera, // boiler with fuel supply, mills, burners' heat balance, grid block
-    Purga_Mecheros,
-    Condensado,
-    Vapor,
-    Refrigeracion,
-    Alternador,
-    Ventiladores,
-    Desulfuradora,
-    Ceniza,
-    Carbones,
-    Escorias,
-    Laboratorio,
-    Demanda,
-    Humo,
-    Pantallas, // what the mimic passes and the top panel advance
-    Globo,
-};
-
-// Places in the one-second work, in their fixed order.
-enum class Paso_Segundo : uint8_t {
-    Reloj,
-    Mini, // the mini screens' rotation, on even seconds
-    Precios,
-    Venta,
-    Parpadeo,
-    Ayuda,
-    Prueba_Alarmas,
-    Historico,
-    Refrigeracion, // timed filter washing, tide, debris
-    Parpadeo_Lento,
-    Balance,
-    Llamadas,
-    Desbordamiento,
-    Letrero_Disparo,
-};
-
-template <class Lugar> struct Paso {
-    Lugar Donde;
+// One step of a part in the 100 ms tick or in the one-second work. The part names it;
+// the game's one table of steps gives every name its fixed place.
+struct Paso {
+    std::string_view Nombre;
     void (*Funcion)(Planta&);
+};
+
+// One automatic controller a part owns, for the random breakdowns: its number (1..15)
+// and its failed flag (or flags, set together), set and read.
+struct Controlador {
+    int Numero;
+    void (*Pon_Averia)(Planta&, int16_t averiado);
+    bool (*Averiado)(const Planta&);
 };
 
 struct Registro_Area {
     std::string_view Nombre;
     void (*Inicio)(Planta&, Fase_Inicio) = nullptr;
-    std::span<const Paso<Paso_Tick>> Tick{};
-    std::span<const Paso<Paso_Segundo>> Segundo{};
+    std::span<const Paso> Tick{};
+    std::span<const Paso> Segundo{};
     std::span<const Comando> Comandos{};
+    std::span<const Controlador> Automatismos{};
     // Puts the part's values back in their ranges after a scenario "set", --set or a
     // load, so no stored value can index outside its array or divide by zero.
     void (*Sanea)(Planta&) = nullptr;

@@ -14,6 +14,9 @@ inline constexpr int16_t Falso = 0;
 inline constexpr int16_t Booleano(bool b) {
     return b ? Verdadero : Falso;
 }
+inline constexpr int16_t Invierte(int16_t b) {
+    return b != 0 ? Falso : Verdadero;
+}
 
 // Int is the floor, also for negative values: Int(-0.5) = -1.
 inline float Int(float x) {

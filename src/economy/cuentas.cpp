@@ -96,9 +96,9 @@ void Sanea(Planta& p) {
     Visita(numero, static_cast<Estado_Cuentas&>(p));
 }
 
-constexpr Paso<Paso_Segundo> Pasos_Segundo[] = {
-    {Paso_Segundo::Balance, Calcula_Balance},
-    {Paso_Segundo::Desbordamiento, Vigila_Desbordamiento},
+constexpr Paso Pasos_Segundo[] = {
+    {"balance", Calcula_Balance},
+    {"desbordamiento", Vigila_Desbordamiento},
 };
 
 } // namespace

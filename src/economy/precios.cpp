@@ -2,11 +2,9 @@
 
 #include "economy/precios.h"
 
-#include "alarms/alarmas.h"
 #include "base/nombres.h"
 #include "base/numerico.h"
 #include "economy/llamadas.h"
-#include "plant/comun/kit.h"
 #include "store/planta.h"
 
 #include <algorithm>
@@ -70,11 +68,6 @@ void Recalcula_Precios(Planta& p) {
 
 bool En_Regulacion(const Planta& p) {
     return p.Regulacion != 0;
-}
-
-int Campos_Fuera_De_Servicio(const Planta& p) {
-    return static_cast<int>(std::count_if(p.Campos.begin(), p.Campos.end(),
-                                          [](const Campo& c) { return c.Marcha == 0; }));
 }
 
 } // namespace
@@ -181,7 +174,7 @@ double Precio_Venta_Efectivo(const Planta& p) {
     for (int k = Campos_Fuera_De_Servicio(p); k > 0; --k) {
         precio -= precio * 0.02;
     }
-    if (Alarma_Activa(p, alarma::Alto_Nivel_S02)) {
+    if (p.Alarmas[alarma::Alto_Nivel_S02].Activa != 0) {
         precio -= precio * 0.1;
     }
     return precio;
@@ -282,9 +275,9 @@ void C_CambioP_Click(Planta& p, Plataforma&, const Clic&) {
     p.Ver_Precios = Invierte(p.Ver_Precios);
 }
 
-constexpr Paso<Paso_Segundo> Pasos_Segundo[] = {
-    {Paso_Segundo::Precios, Precios_Del_Segundo},
-    {Paso_Segundo::Venta, Vende_Energia},
+constexpr Paso Pasos_Segundo[] = {
+    {"precios", Precios_Del_Segundo},
+    {"venta", Vende_Energia},
 };
 
 constexpr Comando Comandos[] = {

@@ -63,8 +63,8 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     }
 }
 
-constexpr Paso<Paso_Segundo> Pasos_Segundo[] = {
-    {Paso_Segundo::Llamadas, Mira_Llamadas},
+constexpr Paso Pasos_Segundo[] = {
+    {"llamadas", Mira_Llamadas},
 };
 
 // The list can be clicked only while it is open: not while hidden, dialling or with a

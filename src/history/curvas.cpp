@@ -1,6 +1,5 @@
 #include "history/curvas.h"
 
-#include "base/nombres.h"
 #include "base/numerico.h"
 #include "history/variables.h"
 #include "store/planta.h"
@@ -100,8 +99,8 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     }
 }
 
-constexpr Paso<Paso_Segundo> Pasos_Segundo[] = {
-    {Paso_Segundo::Historico, Historico_variables},
+constexpr Paso Pasos_Segundo[] = {
+    {"historico", Historico_variables},
 };
 
 constexpr Comando Comandos[] = {

@@ -1,5 +1,6 @@
 #include "history/variables.h"
 
+#include "base/nombres.h"
 #include "base/numerico.h"
 #include "store/planta.h"
 
@@ -34,7 +35,7 @@ void Historico_variables(Planta& p) {
         v.Historico.Agrega(v.Valor);
     }
     for (int i = 0; i < 3; ++i) {
-        p.Historico_Vacio[i].Agrega(p.Variables[80 + i].Valor);
+        p.Historico_Vacio[i].Agrega(p.Variables[var::Vacio_Extractor_Ceniza_1 + i].Valor);
     }
 }
 

@@ -6,46 +6,14 @@
 #include "economy/precios.h"
 #include "juego/archivo.h"
 #include "juego/inicializar.h"
+#include "juego/orden_pasos.h"
 #include "juego/pantallas.h"
 #include "plant/comun/kit.h"
 #include "store/planta.h"
 
-#include <algorithm>
-#include <array>
-#include <vector>
-
 namespace brasalia {
 
 namespace {
-
-// Every part's steps at one kind of place, in place order and, within a place, in
-// the store's list order. Built once: the list is fixed at compile time.
-template <class Lugar> std::vector<void (*)(Planta&)> Ordena_Pasos() {
-    struct Entrada {
-        Lugar donde;
-        size_t orden;
-        void (*funcion)(Planta&);
-    };
-    std::vector<Entrada> entradas;
-    for (const Registro_Area* area : Planta::Registros()) {
-        std::span<const Paso<Lugar>> pasos;
-        if constexpr (std::is_same_v<Lugar, Paso_Tick>) {
-            pasos = area->Tick;
-        } else {
-            pasos = area->Segundo;
-        }
-        for (const auto& paso : pasos) {
-            entradas.push_back({paso.Donde, entradas.size(), paso.Funcion});
-        }
-    }
-    std::stable_sort(entradas.begin(), entradas.end(),
-                     [](const Entrada& a, const Entrada& b) { return a.donde < b.donde; });
-    std::vector<void (*)(Planta&)> funciones;
-    for (const Entrada& e : entradas) {
-        funciones.push_back(e.funcion);
-    }
-    return funciones;
-}
 
 // The clock wrap past 999999 hours also forgets every alarm's count and stamp.
 void Reinicia_Contadores_Alarmas(Planta& p) {
@@ -152,13 +120,13 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     }
 }
 
-constexpr Paso<Paso_Segundo> Pasos_Segundo[] = {
-    {Paso_Segundo::Reloj, Avanza_Reloj},
-    {Paso_Segundo::Mini, Rota_Mini},
-    {Paso_Segundo::Parpadeo, Parpadea},
-    {Paso_Segundo::Ayuda, Boton_Ayuda},
-    {Paso_Segundo::Parpadeo_Lento, Parpadea_Lento},
-    {Paso_Segundo::Letrero_Disparo, Letrero_Disparo},
+constexpr Paso Pasos_Segundo[] = {
+    {"reloj", Avanza_Reloj},
+    {"mini", Rota_Mini},
+    {"parpadeo", Parpadea},
+    {"ayuda", Boton_Ayuda},
+    {"parpadeo_lento", Parpadea_Lento},
+    {"letrero_disparo", Letrero_Disparo},
 };
 
 constexpr Comando Comandos[] = {
@@ -242,7 +210,7 @@ void Arranca_Programa(Planta& p, Plataforma& plataforma, uint64_t semilla) {
 }
 
 void Transcurrir_Timer(Planta& p, Plataforma& /*plataforma*/) {
-    static const auto pasos = Ordena_Pasos<Paso_Tick>();
+    static const auto pasos = Ordena_Pasos(Orden_Tick, Planta::Registros(), &Registro_Area::Tick);
     // Nothing moves behind a box the game waits on.
     if (p.Aviso_Pendiente != Sin_Aviso) {
         return;
@@ -253,7 +221,8 @@ void Transcurrir_Timer(Planta& p, Plataforma& /*plataforma*/) {
 }
 
 void Timer_Historico_Timer(Planta& p, Plataforma& /*plataforma*/) {
-    static const auto pasos = Ordena_Pasos<Paso_Segundo>();
+    static const auto pasos =
+        Ordena_Pasos(Orden_Segundo, Planta::Registros(), &Registro_Area::Segundo);
     for (auto paso : pasos) {
         if (p.Aviso_Pendiente != Sin_Aviso) {
             return; // the rest of the second belongs to the game that follows the box

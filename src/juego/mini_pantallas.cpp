@@ -82,9 +82,10 @@ Imagen_Rota Imagen_CRota(const Planta& p) {
 
 namespace {
 
-constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-    {Paso_Tick::Humo, Mover_Humo},
-    {Paso_Tick::Pantallas, Elige_Mini_Pantalla}, // with the top panel
+constexpr Paso Pasos_Tick[] = {
+    {"humo", Mover_Humo},
+    // With the top panel.
+    {"mini_pantalla", Elige_Mini_Pantalla},
 };
 
 constexpr Comando Comandos[] = {

@@ -2,11 +2,11 @@
 // The store: every piece of plant, economic and record state, one object passed by
 // reference to every step. Each part of the program declares its state struct in its
 // own folder; Planta is assembled from the list below, so a field is reached by its
-// own name (p.Reloj, p.Alarmas[36], p.Tanque_Fuel).
+// own name (p.Reloj, p.Alarmas[alarma::Disparo_Caldera], p.Tanque_Fuel).
 //
-// The list is the one place a new area is added: its state header and its place. The
-// game runs the parts' start phases and steps in this order, gathers their commands
-// and the runner dumps their fields.
+// A new area's state struct is added to the list below, with its header. The game runs
+// the parts' start phases in this order, gathers their commands and the runner dumps
+// their fields; the tick's and the second's steps follow juego/orden_pasos.cpp.
 
 #include "base/aleatorio.h"
 #include "base/area.h"

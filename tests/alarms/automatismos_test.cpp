@@ -3,8 +3,8 @@
 #include "support.h"
 
 #include "alarms/automatismos.h"
-#include "store/planta.h"
 #include "sim/asignacion.h"
+#include "store/planta.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +163,21 @@ TEST(Automatismos, CadaControladorTieneSuBanderaDeAveriaEnSuArea) {
         EXPECT_TRUE(Automatismo_Roto_Ahora(j.p, n));
         Pon_Averia_Automatismo(j.p, n, false);
     }
+}
+
+TEST(Automatismos, CadaNumeroLoRegistraUnaSolaArea) {
+    std::vector<int> numeros;
+    for (const Registro_Area* area : Planta::Registros()) {
+        for (const Controlador& c : area->Automatismos) {
+            numeros.push_back(c.Numero);
+        }
+    }
+    std::sort(numeros.begin(), numeros.end());
+    std::vector<int> esperados(Numero_Automatismos);
+    for (int n = 1; n <= Numero_Automatismos; ++n) {
+        esperados[static_cast<size_t>(n - 1)] = n;
+    }
+    EXPECT_EQ(numeros, esperados);
 }
 
 TEST(Automatismos, NuncaSeRompeElMismoParDosVecesSeguidas) {

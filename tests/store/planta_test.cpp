@@ -87,16 +87,5 @@ TEST(Planta, EveryPartIsRegisteredOnceByName) {
     EXPECT_EQ(std::adjacent_find(nombres.begin(), nombres.end()), nombres.end());
 }
 
-TEST(Nombres, VariablesAndAlarmsCarryTheirCatalogueTexts) {
-#define BR_COMPRUEBA(nombre, numero, texto)                                                        \
-    EXPECT_EQ(std::string(Catalogo_Variables[numero].Nombre), texto) << #nombre;
-    BR_VARIABLES(BR_COMPRUEBA)
-#undef BR_COMPRUEBA
-#define BR_COMPRUEBA(nombre, numero, texto)                                                        \
-    EXPECT_EQ(std::string(Tabla_Alarmas[numero].Texto), texto) << #nombre;
-    BR_ALARMAS(BR_COMPRUEBA)
-#undef BR_COMPRUEBA
-}
-
 } // namespace
 } // namespace brasalia

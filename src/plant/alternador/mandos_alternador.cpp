@@ -198,8 +198,8 @@ void Sanea(Planta& p) {
     }
 }
 
-constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-    {Paso_Tick::Alternador, Simula_Alternador},
+constexpr Paso Pasos_Tick[] = {
+    {"alternador", Simula_Alternador},
 };
 
 } // namespace

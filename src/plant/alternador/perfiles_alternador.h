@@ -2,6 +2,7 @@
 // What the generator's units and filters name for the shared equipment and filter
 // cycles: messages, log texts, running costs and the stop and repair questions.
 
+#include "base/nombres.h"
 #include "plant/comun/equipo.h"
 #include "plant/comun/filtro.h"
 
@@ -13,7 +14,7 @@ inline constexpr Perfil_Equipo Perfil_Aceite_Aire{
     .Mensaje_Averia = 160,
     .Mensaje_Reparada = 149,
     .Coste = Clase_Coste::Aux_15,
-    .Variable_Vibracion = 55,
+    .Variable_Vibracion = var::Vibraciones_Bomba_Aceite_Aire_1,
     .Reparacion_Averia = Base_Tiempo::Vida,
     .Titulo_Parar = "PARAR BOMBA ACEITE + AIRE",
     .Pregunta_Parar = "¿REALMENTE QUIERES PARAR LA BOMBA DE ACEITE + AIRE?",
@@ -56,7 +57,7 @@ inline constexpr Perfil_Equipo Perfil_Agua_Estator{
     .Mensaje_Averia = 162,
     .Mensaje_Reparada = 151,
     .Coste = Clase_Coste::Aux_25,
-    .Variable_Vibracion = 59,
+    .Variable_Vibracion = var::Vibraciones_Bomba_Agua_Estator_1,
     .Reparacion_Averia = Base_Tiempo::Vida,
     .Reparacion_Orden = Base_Tiempo::Corta_0,
     .Titulo_Parar = "PARAR BOMBA DE AGUA ESTATOR",

@@ -6,11 +6,9 @@
 #include "base/comando.h"
 #include "base/nombres.h"
 #include "base/numerico.h"
-#include "plant/combustibles/combustibles.h"
 #include "plant/comun/kit.h"
 #include "plant/disparos/disparos.h"
 #include "plant/mecheros/mecheros.h"
-#include "plant/molinos/molinos.h"
 #include "plant/red/red.h"
 #include "plant/ventiladores/ventiladores.h"
 #include "store/planta.h"
@@ -23,16 +21,11 @@ namespace brasalia {
 
 namespace {
 
-constexpr int16_t Alarma_Forzado_Parado = 20;
-constexpr int16_t Alarma_Disparo_Caldera = 36;
-constexpr int16_t Alarma_Desviacion_Tiro = 55;
-constexpr int16_t Alarma_Perdida_Llama = 112;
-
 float& Presion(Planta& p) {
-    return p.Variables[1].Valor;
+    return p.Variables[var::Presion_Calderin].Valor;
 }
 float& Temperatura(Planta& p) {
-    return p.Variables[2].Valor;
+    return p.Variables[var::Temperatura_Caldera].Valor;
 }
 
 // Tripped: no firing; the pressure bleeds off and the trip resets itself once the
@@ -40,8 +33,9 @@ float& Temperatura(Planta& p) {
 void Retencion_Disparo(Planta& p) {
     float& presion = Presion(p);
     presion = std::max(0.0f, presion - 3 * p.Paso_Inercia);
-    if (presion == 0 && !Alarma_Activa(p, Alarma_Perdida_Llama) && p.Variables[0].Valor > 20) {
-        Quita_Alarma(p, Alarma_Disparo_Caldera);
+    if (presion == 0 && !Alarma_Activa(p, alarma::Perdida_Llama_Algun_Mechero) &&
+        p.Variables[var::Nivel_Calderin].Valor > 20) {
+        Quita_Alarma(p, alarma::Disparo_Caldera);
     }
     p.Aguja_Desvio = 0;
 }
@@ -122,19 +116,19 @@ void Desviacion_Tiro(Planta& p) {
         return;
     }
     const bool automatico = p.Ctr_Tiro.Automatico != 0 && p.Ctr_Tiro.Averiado != Verdadero;
-    if (automatico && !Alarma_Activa(p, Alarma_Forzado_Parado)) {
+    if (automatico && !Alarma_Activa(p, alarma::Parado_Ventilad_Forzado)) {
         p.Inestabilidad = 1;
-        Quita_Alarma(p, Alarma_Desviacion_Tiro);
+        Quita_Alarma(p, alarma::Desviacion_Tiro_Hogar);
         return;
     }
     const float d = std::fabs(static_cast<float>(p.Tiro_Ventiladores() - 7) - presion);
     if (d > 6) {
         p.Inestabilidad = CInt(d * 3);
-        Cuenta_Alarma(p, Alarma_Desviacion_Tiro);
+        Cuenta_Alarma(p, alarma::Desviacion_Tiro_Hogar);
         return;
     }
     p.Inestabilidad = d > 4 ? CInt(d) : int16_t{1};
-    Quita_Alarma(p, Alarma_Desviacion_Tiro);
+    Quita_Alarma(p, alarma::Desviacion_Tiro_Hogar);
 }
 
 void Mueve_Presion(Planta& p) {
@@ -156,7 +150,7 @@ void Simula_Fuego(Planta& p) {
     p.Presion_Objetivo = 0;
     p.Caudal_Vapor = 0;
     p.Potencia_Generada = 0;
-    if (Alarma_Activa(p, Alarma_Disparo_Caldera)) {
+    if (Alarma_Activa(p, alarma::Disparo_Caldera)) {
         Retencion_Disparo(p);
         return;
     }
@@ -172,7 +166,7 @@ void Simula_Fuego(Planta& p) {
     if (p.Acoplado != 0) {
         // Hot feedwater and secondary air give their share back.
         const double objetivo_acoplado = p.Presion_Objetivo;
-        const double entrada_economizador = p.Variables[43].Valor;
+        const double entrada_economizador = p.Variables[var::Temperatura_Entra_Econo].Valor;
         const double aire_secundario = p.Temp_Aire_Secundario;
         p.Presion_Objetivo =
             CSng(objetivo_acoplado + entrada_economizador / 37.0 + aire_secundario / 70.0);
@@ -204,7 +198,7 @@ void Espera_De_Suministro(Planta& p) {
 void Enfriamiento_Natural(Planta& p) {
     const double pps = p.Pasos_Por_Segundo;
     Temperatura(p) = CSng(static_cast<double>(Temperatura(p)) - 0.005 / pps);
-    if (Alarma_Activa(p, Alarma_Disparo_Caldera)) {
+    if (Alarma_Activa(p, alarma::Disparo_Caldera)) {
         Temperatura(p) = CSng(static_cast<double>(Temperatura(p)) - 0.3 / pps);
     }
 }
@@ -240,27 +234,21 @@ Permiso Permiso_Tiro(const Planta& p, const Clic& clic) {
     return Permitir;
 }
 
-} // namespace
-
-void Simula_Caldera(Planta& p) {
-    Simula_Calentamiento_Fuel(p);
-    for (int i = 0; i < 2; ++i) {
-        Simula_Bombas_Combustible(p, i);
-    }
-    Simula_Presion_Fuel(p);
-    Simula_Molinos(p);
+// The firing, then the supply ban's countdown (the grid's supervision may just have
+// set it).
+void Fuego(Planta& p) {
     Simula_Fuego(p);
     Espera_De_Suministro(p);
-    Simula_Tanques_Combustible(p);
+}
+
+// After the fuel tanks' step: the boiler cools and the controllers'
+// breakdown timer runs.
+void Enfriamiento(Planta& p) {
     Enfriamiento_Natural(p);
     Enfria_Caldera(p);
     Temperatura(p) = std::clamp(Temperatura(p), 0.0f, 100.0f);
     Temporizador_Automatismos(p);
-    Vigila_Carga_Maxima(p);
-    Simula_Aviso_Transporte(p);
 }
-
-namespace {
 
 void Inicio(Planta& p, Fase_Inicio fase) {
     switch (fase) {
@@ -273,7 +261,7 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     case Fase_Inicio::Segun_Modo: {
         const bool acoplar = p.Modo_Inicio == 1;
         // From cold the boiler starts tripped: it fires once the drum holds water.
-        p.Alarmas[Alarma_Disparo_Caldera].Activa = Booleano(!acoplar);
+        p.Alarmas[alarma::Disparo_Caldera].Activa = Booleano(!acoplar);
         p.Permiso_Enfriar = Booleano(acoplar);
         p.Ctr_Tiro.Automatico = Booleano(acoplar);
         break;
@@ -289,8 +277,9 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     }
 }
 
-constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-    {Paso_Tick::Caldera, Simula_Caldera},
+constexpr Paso Pasos_Tick[] = {
+    {"fuego", Fuego},
+    {"enfriamiento", Enfriamiento},
 };
 
 constexpr Comando Comandos[] = {
@@ -305,11 +294,15 @@ void Sanea(Planta& p) {
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Caldera>() {
+    static constexpr Controlador Automatismos[] = {
+        Automatismo_De<&Estado_Caldera::Ctr_Tiro>(15),
+    };
     static constexpr Registro_Area registro{
         .Nombre = "caldera",
         .Inicio = Inicio,
         .Tick = Pasos_Tick,
         .Comandos = Comandos,
+        .Automatismos = Automatismos,
         .Sanea = Sanea,
     };
     return registro;

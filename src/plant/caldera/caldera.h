@@ -1,7 +1,7 @@
 #pragma once
-// The boiler step: fuel supply, mills, the burners' heat balance, drum pressure and
-// boiler temperature, the tripped hold, the draught and the controllers' breakdown
-// timer; and the draught "+/-" button of the boiler screen.
+// The boiler's steps: the burners' heat balance, drum pressure and boiler temperature,
+// the tripped hold, the draught and the controllers' breakdown timer; and the draught
+// "+/-" button of the boiler screen.
 
 #include "plant/caldera/estado_caldera.h"
 
@@ -13,9 +13,7 @@ namespace brasalia {
 struct Comando;
 struct Planta;
 
-// Second step of the tick.
-void Simula_Caldera(Planta& p);
-// Its firing part: the tripped hold, or the burners' heat balance, the draught, the
+// The firing step: the tripped hold, or the burners' heat balance, the draught, the
 // pressure move, the load supervision or coupling test, the supplied power and the
 // burner limits.
 void Simula_Fuego(Planta& p);

@@ -203,8 +203,8 @@ constexpr std::array Comandos{
     Comando{Pantalla, "C_Descarga_T", 0, Ayuda_Carboneo, C_Descarga_T_Click, Permiso_Descarga_T},
 };
 
-constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-    {Paso_Tick::Carbones, Simula_Carbones},
+constexpr Paso Pasos_Tick[] = {
+    {"carbones", Simula_Carbones},
 };
 
 void Inicio(Planta& p, Fase_Inicio fase) {

@@ -33,11 +33,6 @@ void Averia_Campo(Planta& p, int k, int32_t reparacion) {
     Anota_Parte(p, "REPARANDO CAMPO Nº" + std::to_string(k + 1), false, c.Reparacion);
 }
 
-int Campos_Fuera_De_Servicio(const Planta& p) {
-    return static_cast<int>(std::count_if(p.Campos.begin(), p.Campos.end(),
-                                          [](const Campo& c) { return c.Marcha == 0; }));
-}
-
 namespace {
 
 float& Amperaje(Planta& p, int k) {

@@ -152,8 +152,8 @@ void Sanea(Planta& p) {
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Ceniza>() {
-    static constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-        {Paso_Tick::Ceniza, Simula_Ceniza},
+    static constexpr Paso Pasos_Tick[] = {
+        {"ceniza", Simula_Ceniza},
     };
     static const Registro_Area registro{
         .Nombre = "ceniza",

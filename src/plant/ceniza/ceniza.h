@@ -34,9 +34,6 @@ Camion_Recogida Recogida_Ceniza(Planta& p);
 // The tick step, after desulphurisation and before the coal yard.
 void Simula_Ceniza(Planta& p);
 
-// Fields out of service now; each lowers the energy sale price by 2 %.
-int Campos_Fuera_De_Servicio(const Planta& p);
-
 // Telephone requests of this area. Each decides and acts, and returns the answer
 // message for the telephone to queue.
 // "DESCARGA CENIZA": 49 while the cement works want the ash, 43 while a truck is

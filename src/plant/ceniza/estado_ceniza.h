@@ -5,6 +5,7 @@
 #include "base/registros.h"
 #include "base/visita.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -144,6 +145,12 @@ template <class V> void Visita(V& v, Estado_Ceniza& s) {
     BR_CAMPO(s, Camion_Ceniza_Sale);
     BR_CAMPO(s, Cuenta_Cargas_Ceniza);
     BR_CAMPO(s, C_Descarga_Ceniza_Visible);
+}
+
+// Fields out of service now; each lowers the energy sale price by 2 %.
+inline int Campos_Fuera_De_Servicio(const Estado_Ceniza& s) {
+    return static_cast<int>(std::count_if(s.Campos.begin(), s.Campos.end(),
+                                          [](const Campo& c) { return c.Marcha == 0; }));
 }
 
 } // namespace brasalia

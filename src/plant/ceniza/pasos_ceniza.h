@@ -3,6 +3,7 @@
 // of this folder only.
 
 #include "base/comando.h"
+#include "base/nombres.h"
 #include "plant/comun/equipo.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ inline constexpr Perfil_Equipo Perfil_Extractor_Ceniza{
     .Mensaje_Averia = Mensaje_Extractor_Averiado,
     .Mensaje_Reparada = Mensaje_Extractor_Reparado,
     .Coste = Clase_Coste::Aux_25,
-    .Variable_Vibracion = 75,
+    .Variable_Vibracion = var::Vibraciones_Extractor_Ceniza_1,
     .Temperatura_Motor = true,
     .Reparacion_Averia = Base_Tiempo::Vida,
     .Reparacion_Orden = Base_Tiempo::Reparacion,
@@ -45,7 +46,7 @@ inline constexpr Perfil_Equipo Perfil_Compresor_Ceniza{
     .Mensaje_Averia = Mensaje_Compresor_Averiado,
     .Mensaje_Reparada = Mensaje_Compresor_Reparado,
     .Coste = Clase_Coste::Aux_25,
-    .Variable_Vibracion = 78,
+    .Variable_Vibracion = var::Vibraciones_Compresor_Ceniza_1,
     .Temperatura_Motor = true,
     .Reparacion_Averia = Base_Tiempo::Vida,
     .Reparacion_Orden = Base_Tiempo::Reparacion,

@@ -4,6 +4,7 @@
 #include "alarms/partes.h"
 #include "base/area.h"
 #include "base/comando.h"
+#include "base/nombres.h"
 #include "base/numerico.h"
 #include "economy/llamadas.h"
 #include "plant/comun/equipo.h"
@@ -39,7 +40,7 @@ constexpr Perfil_Equipo Perfil_Bomba_Fuel{
     .Mensaje_Averia = 77,
     .Mensaje_Reparada = 67,
     .Coste = Clase_Coste::Aux_15,
-    .Variable_Vibracion = 116,
+    .Variable_Vibracion = var::Vibraciones_Bomba_Fuel_1,
     .Titulo_Parar = "PARAR BOMBA FUEL",
     .Pregunta_Parar = "¿REALMENTE QUIERES PARAR LA BOMBA DE FUEL?",
     .Titulo_Reparar = "REPARACIONES EN LA BOMBA",
@@ -105,7 +106,7 @@ int16_t Pide_Gasoil(Planta& p) {
 void Simula_Calentamiento_Fuel(Planta& p) {
     float demandada = 17;
     if (Vapor_Al_Calentador(p)) {
-        demandada = std::max(100.0f - Variable(p, 1), 1.0f);
+        demandada = std::max(100.0f - Variable(p, var::Presion_Calderin), 1.0f);
     }
     p.Temp_Fuel_Demandada() = demandada;
     if (p.Ctr_Temp_Fuel.Automatico != 0 && p.Ctr_Temp_Fuel.Averiado == 0) {
@@ -113,7 +114,7 @@ void Simula_Calentamiento_Fuel(Planta& p) {
     }
     p.Temp_Fuel_Objetivo = std::max(p.Consigna_Temp_Fuel() / demandada * 90.0f, 16.0f);
 
-    float& temp = Variable(p, 16);
+    float& temp = Variable(p, var::Temperatura_Fuel);
     if (temp < p.Temp_Fuel_Objetivo) {
         temp = std::min(temp + p.Paso_Inercia, p.Temp_Fuel_Objetivo);
     } else if (temp > p.Temp_Fuel_Objetivo) {
@@ -121,9 +122,9 @@ void Simula_Calentamiento_Fuel(Planta& p) {
     }
 
     if (temp > 120) {
-        Cuenta_Alarma(p, 73);
+        Cuenta_Alarma(p, alarma::Alta_Temperatura_Fuel);
     } else {
-        Quita_Alarma(p, 73);
+        Quita_Alarma(p, alarma::Alta_Temperatura_Fuel);
     }
     if (temp > 140) {
         p.Consigna_Temp_Fuel() = 1;
@@ -157,7 +158,7 @@ void Simula_Bombas_Combustible(Planta& p, int w) {
         p.Bomba_Fuel_En_Marcha = Verdadero;
     }
     Ciclo_Equipo(p, fuel, Perfil_Bomba_Fuel, w);
-    if (fuel_en_marcha && fuel.Marcha != 0 && Variable(p, 16) > 140) {
+    if (fuel_en_marcha && fuel.Marcha != 0 && Variable(p, var::Temperatura_Fuel) > 140) {
         Averia_Bomba_Fuel(p, fuel, w);
     }
     if (fuel.Marcha != 0 && p.Tanque_Fuel < 5) {
@@ -165,13 +166,13 @@ void Simula_Bombas_Combustible(Planta& p, int w) {
     }
 
     if (const auto suciedad = Ciclo_Filtro(p, p.Filtros_Fuel[w], Perfil_Filtro_Fuel, w)) {
-        Variable(p, 17) = *suciedad;
+        Variable(p, var::Presion_Dif_Filtro_Fuel) = *suciedad;
     }
 }
 
 void Simula_Presion_Fuel(Planta& p) {
-    const float temp = Variable(p, 16);
-    const float suciedad = Variable(p, 17);
+    const float temp = Variable(p, var::Temperatura_Fuel);
+    const float suciedad = Variable(p, var::Presion_Dif_Filtro_Fuel);
     if (p.Bomba_Fuel_En_Marcha != 0) {
         // Cold or overheated fuel-oil and a clogged filter both cost pressure.
         p.Presion_Bombas_Fuel =
@@ -182,8 +183,8 @@ void Simula_Presion_Fuel(Planta& p) {
 
     int16_t& valvula = p.Valvula_Presion_Fuel();
     if (p.Ctr_Presion_Fuel.Automatico != 0 && p.Ctr_Presion_Fuel.Averiado == 0) {
-        const float suministrada = Variable(p, 20);
-        const float demandada = Variable(p, 3);
+        const float suministrada = Variable(p, var::Potencia_Suministrada);
+        const float demandada = Variable(p, var::Potencia_Demandada);
         const float d = std::fabs(suministrada - demandada);
         if (d >= 1) {
             const int16_t paso = d <= 3 ? 1 : 2;
@@ -198,34 +199,35 @@ void Simula_Presion_Fuel(Planta& p) {
     p.Presion_Fuel = std::max(p.Presion_Bombas_Fuel * (1.0f - valvula / 200.0f), 0.0f);
 
     if (p.Bomba_Fuel_En_Marcha == 0 || p.Bomba_Gasoil_En_Marcha == 0) {
-        Cuenta_Alarma(p, 37);
+        Cuenta_Alarma(p, alarma::Fallo_Bombas_Combustible);
     } else {
-        Quita_Alarma(p, 37);
+        Quita_Alarma(p, alarma::Fallo_Bombas_Combustible);
     }
 
     if (p.Presion_Fuel < 8) {
-        Cuenta_Alarma(p, 109);
+        Cuenta_Alarma(p, alarma::Baja_Presion_Fuel);
         if (suciedad == 100) {
             // The filter in service is fully clogged.
             Para_Equipo(p.Bombas_Fuel[0]);
             Para_Equipo(p.Bombas_Fuel[1]);
         }
     } else {
-        Quita_Alarma(p, 109);
+        Quita_Alarma(p, alarma::Baja_Presion_Fuel);
     }
 
-    if (Variable(p, 116) > 50 || Variable(p, 117) > 50) {
-        Cuenta_Alarma(p, 110);
+    if (Variable(p, var::Vibraciones_Bomba_Fuel_1) > 50 ||
+        Variable(p, var::Vibraciones_Bomba_Fuel_2) > 50) {
+        Cuenta_Alarma(p, alarma::Vibraciones_Bomba_Fuel);
     } else {
-        Quita_Alarma(p, 110);
+        Quita_Alarma(p, alarma::Vibraciones_Bomba_Fuel);
     }
 }
 
 void Simula_Tanques_Combustible(Planta& p) {
     if (p.Tanque_Fuel < 35 || p.Tanque_Gasoil < 35) {
-        Cuenta_Alarma(p, 1);
+        Cuenta_Alarma(p, alarma::Bajo_Nivel_Tanque_Combustible);
     } else {
-        Quita_Alarma(p, 1);
+        Quita_Alarma(p, alarma::Bajo_Nivel_Tanque_Combustible);
     }
     const bool suministro = p.Suministro_Permitido != 0;
     Ciclo_Entrega(p, Entrega_Fuel(p), Perfil_Entrega_Fuel,
@@ -233,25 +235,25 @@ void Simula_Tanques_Combustible(Planta& p) {
     Ciclo_Entrega(p, Entrega_Gasoil(p), Perfil_Entrega_Gasoil,
                   {p.Tanque_Gasoil, p.Gasto_Gasoil, p.Precio_Pedido_Gasoil}, p.Espera_Camion,
                   suministro);
-    Variable(p, 93) = p.Tanque_Fuel;
-    Variable(p, 94) = p.Tanque_Gasoil;
-}
-
-void Simula_Aviso_Transporte(Planta& p) {
-    // Every transport left waiting at the plant counts.
-    const bool espera = p.Plazo_Descarga_Fuel > 0 || p.Plazo_Descarga_Gasoil > 0 ||
-                        p.Plazo_Descarga_H2 > 0 || p.Carbon_Esperando == Verdadero ||
-                        p.Espera_Carga_Yeso > 0 || p.Espera_Descarga_Caliza != 0 ||
-                        p.Espera_Descarga_Agua > 0 || p.Espera_Carga_Escoria > 0 ||
-                        p.Espera_Carga_Ceniza > 0;
-    if (espera) {
-        Cuenta_Alarma(p, 71);
-    } else {
-        Quita_Alarma(p, 71);
-    }
+    Variable(p, var::Nivel_Tanque_Fuel) = p.Tanque_Fuel;
+    Variable(p, var::Nivel_Tanque_Gasoil) = p.Tanque_Gasoil;
 }
 
 namespace {
+
+// Fuel-oil heater, both pump pairs with their filters, then the pressure valve.
+void Suministro(Planta& p) {
+    Simula_Calentamiento_Fuel(p);
+    for (int i = 0; i < 2; ++i) {
+        Simula_Bombas_Combustible(p, i);
+    }
+    Simula_Presion_Fuel(p);
+}
+
+constexpr Paso Pasos_Tick[] = {
+    {"suministro", Suministro},
+    {"tanques", Simula_Tanques_Combustible},
+};
 
 void Inicio(Planta& p, Fase_Inicio fase) {
     switch (fase) {
@@ -408,10 +410,16 @@ void Sanea(Planta& p) {
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Combustibles>() {
+    static constexpr Controlador Automatismos[] = {
+        Automatismo_De<&Estado_Combustibles::Ctr_Temp_Fuel>(13),
+        Automatismo_De<&Estado_Combustibles::Ctr_Presion_Fuel>(14),
+    };
     static constexpr Registro_Area registro{
         .Nombre = "combustibles",
         .Inicio = Inicio,
+        .Tick = Pasos_Tick,
         .Comandos = Comandos,
+        .Automatismos = Automatismos,
         .Sanea = Sanea,
     };
     return registro;

@@ -14,12 +14,12 @@ namespace brasalia {
 struct Planta;
 struct Comando;
 
-// Boiler step, in the order Simula_Caldera calls them.
+// The area's two tick steps: the supply (heater, pumps and filters, pressure) before
+// the mills and the burners, the tanks after the burners have drawn from them.
 void Simula_Calentamiento_Fuel(Planta& p);        // fuel-oil heater
 void Simula_Bombas_Combustible(Planta& p, int i); // gas-oil pump, fuel-oil pump and filter i
-void Simula_Presion_Fuel(Planta& p);              // pressure valve; alarms 37, 109, 110
-void Simula_Tanques_Combustible(Planta& p);       // tanks, trucks, variables 93 and 94
-void Simula_Aviso_Transporte(Planta& p);          // alarm 71: a transport waits
+void Simula_Presion_Fuel(Planta& p);              // pressure valve and its alarms
+void Simula_Tanques_Combustible(Planta& p);       // tanks, trucks, their two variables
 
 // The trucks, for the telephone's orders: Inicia_Entrega(Entrega_Fuel(p),
 // Perfil_Entrega_Fuel, p.Espera_Camion) starts a fuel-oil delivery.

@@ -1,6 +1,8 @@
-// The shared plant state's start: time bases, filter and truck constants, uncoupled.
+// The shared plant state's start: time bases, filter and truck constants, uncoupled;
+// and the plant-wide waiting-transport alarm's step.
 
 #include "base/numerico.h"
+#include "plant/comun/entregas.h"
 #include "store/planta.h"
 
 namespace brasalia {
@@ -27,10 +29,18 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     }
 }
 
+constexpr Paso Pasos_Tick[] = {
+    {"aviso_transporte", Simula_Aviso_Transporte},
+};
+
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Comun>() {
-    static constexpr Registro_Area registro{.Nombre = "comun", .Inicio = Inicio};
+    static constexpr Registro_Area registro{
+        .Nombre = "comun",
+        .Inicio = Inicio,
+        .Tick = Pasos_Tick,
+    };
     return registro;
 }
 

@@ -11,6 +11,19 @@
 
 namespace brasalia {
 
+void Simula_Aviso_Transporte(Planta& p) {
+    const bool espera = p.Plazo_Descarga_Fuel > 0 || p.Plazo_Descarga_Gasoil > 0 ||
+                        p.Plazo_Descarga_H2 > 0 || p.Carbon_Esperando == Verdadero ||
+                        p.Espera_Carga_Yeso > 0 || p.Espera_Descarga_Caliza != 0 ||
+                        p.Espera_Descarga_Agua > 0 || p.Espera_Carga_Escoria > 0 ||
+                        p.Espera_Carga_Ceniza > 0;
+    if (espera) {
+        Cuenta_Alarma(p, alarma::Transporte_Espera);
+    } else {
+        Quita_Alarma(p, alarma::Transporte_Espera);
+    }
+}
+
 namespace {
 
 bool Ha_Llegado(const Camion_Entrega& c, const Perfil_Entrega& perfil) {

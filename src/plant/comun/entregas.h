@@ -21,6 +21,10 @@ namespace brasalia {
 
 struct Planta;
 
+// The plant-wide alarm "TRANSPORTE EN ESPERA": raised while any truck, convoy or
+// train waits at the plant for the operator. A tick step of its own.
+void Simula_Aviso_Transporte(Planta& p);
+
 // One truck's state: references to the owning area's own fields.
 struct Camion_Entrega {
     int16_t& Descargando;        // unloading ordered

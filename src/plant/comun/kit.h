@@ -1,8 +1,9 @@
 #pragma once
 // Small pieces every plant area repeats: a value moving towards its target by the
 // inertia step, the random draw of lives and repairs, an alarm following a condition,
-// a Boolean flip, and the "+/-" set-point buttons.
+// the "+/-" set-point buttons and a controller's row in its area's registration.
 
+#include "base/area.h"
 #include "base/comando.h"
 #include "base/numerico.h"
 #include "base/registros.h"
@@ -31,10 +32,6 @@ int32_t Sorteo(Planta& p, int32_t base);
 
 // Raises alarm n while the condition holds, clears it otherwise.
 void Alarma_Si(Planta& p, int16_t n, bool condicion);
-
-inline int16_t Invierte(int16_t b) {
-    return b != 0 ? Falso : Verdadero;
-}
 
 // The step of a "+/-" click: 1, 10 with Shift alone, 0 with any other modifier.
 int Paso_Teclas(const Clic& clic);
@@ -67,6 +64,18 @@ bool Mueve_Ajuste(const Clic& clic, Automatismo& ctr, T& valor, int minimo, int 
         std::clamp(static_cast<double>(valor) + *paso, double(minimo), double(maximo));
     valor = static_cast<T>(nuevo);
     return true;
+}
+
+// The registration row of a controller kept as one Automatismo of its area's state:
+// Automatismo_De<&Estado_Caldera::Ctr_Tiro>(15).
+template <auto Ctr> void Pon_Averia_Ctr(Planta& p, int16_t averiado) {
+    (p.*Ctr).Averiado = averiado;
+}
+template <auto Ctr> bool Averiado_Ctr(const Planta& p) {
+    return (p.*Ctr).Averiado != 0;
+}
+template <auto Ctr> constexpr Controlador Automatismo_De(int numero) {
+    return {numero, Pon_Averia_Ctr<Ctr>, Averiado_Ctr<Ctr>};
 }
 
 } // namespace brasalia

@@ -344,14 +344,21 @@ void Sanea(Planta& p) {
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Condensado>() {
-    static constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-        {Paso_Tick::Condensado, Simula_Condensado},
+    static constexpr Paso Pasos_Tick[] = {
+        {"condensado", Simula_Condensado},
+    };
+    static constexpr Controlador Automatismos[] = {
+        Automatismo_De<&Estado_Condensado::Ctr_Reposicion>(3),
+        Automatismo_De<&Estado_Condensado::Ctr_Retorno>(4),
+        Automatismo_De<&Estado_Condensado::Ctr_Condensado>(5),
+        Automatismo_De<&Estado_Condensado::Ctr_Velocidad_BAA>(6),
     };
     static constexpr Registro_Area registro{
         .Nombre = "condensado",
         .Inicio = Inicio,
         .Tick = Pasos_Tick,
         .Comandos = Comandos,
+        .Automatismos = Automatismos,
         .Sanea = Sanea,
     };
     return registro;

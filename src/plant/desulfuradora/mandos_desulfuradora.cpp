@@ -267,15 +267,20 @@ std::span<const Comando> Comandos_Desulfuradora() {
 }
 
 template <> const Registro_Area& Registro_De<Estado_Desulfuradora>() {
-    static constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-        {Paso_Tick::Desulfuradora, Simula_Desulfuradora},
-        {Paso_Tick::Pantallas, Oscila_Agitador},
+    static constexpr Paso Pasos_Tick[] = {
+        {"desulfuradora", Simula_Desulfuradora},
+        {"agitador", Oscila_Agitador},
+    };
+    static constexpr Controlador Automatismos[] = {
+        Automatismo_De<&Estado_Desulfuradora::Ctr_Mezcla>(11),
+        Automatismo_De<&Estado_Desulfuradora::Ctr_Agua_Absorbedor>(12),
     };
     static const Registro_Area registro{
         .Nombre = "desulfuradora",
         .Inicio = Inicio,
         .Tick = Pasos_Tick,
         .Comandos = Comandos,
+        .Automatismos = Automatismos,
         .Sanea = Sanea,
     };
     return registro;

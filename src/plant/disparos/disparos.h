@@ -40,11 +40,12 @@ inline constexpr int16_t Mensaje_Disparo_Vapor_MP = 292; // MP steam removed by 
 inline constexpr int16_t Mensaje_Regulacion_Perdida = 296;
 
 // Full trip (completo true): the trip record, the drum emptied when the boiler is
-// above 99, alarm 36, the turbine trip without a record, the trip cost, every burner
-// out and every mill stopped. Reduced form (false), called by the turbine trip and the
-// boiler cooling: only part of the heavy firing stays lit, 2 to 5 burners. Both end by
-// resetting the soot blowing and, above pressure 5, opening the safety valves. A full
-// trip while already tripped repeats all of it; callers guard where their Part says.
+// above 99, "DISPARO DE CALDERA", the turbine trip without a record, the trip cost,
+// every burner out and every mill stopped. Reduced form (false), called by the turbine
+// trip and the boiler cooling: only part of the heavy firing stays lit, 2 to 5 burners.
+// Both end by resetting the soot blowing and, above pressure 5, opening the safety
+// valves. A full trip while already tripped repeats all of it: a cause that must not
+// trip twice checks the trip alarm itself.
 void Disparar_Caldera(Planta& p, bool completo);
 
 // The turbine off steam and the generator off the grid; with registro true first the

@@ -133,8 +133,8 @@ void Sanea(Planta& p) {
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Escorias>() {
-    static constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-        {Paso_Tick::Escorias, Simula_Escorias},
+    static constexpr Paso Pasos_Tick[] = {
+        {"escorias", Simula_Escorias},
     };
     static const Registro_Area registro{
         .Nombre = "escorias",

@@ -66,8 +66,7 @@ Permiso Permiso_B_Filtrada(const Planta& p, const Clic& clic) {
 }
 
 void C_B_Filtrada_Click(Planta& p, Plataforma& plataforma, const Clic& clic) {
-    Clic_Bomba<Boton_Filtrada>(p, plataforma, clic, p.Bombas_Agua_Filtrada,
-                               p.Tanque_Agua_Filtrada);
+    Clic_Bomba<Boton_Filtrada>(p, plataforma, clic, p.Bombas_Agua_Filtrada, p.Tanque_Agua_Filtrada);
 }
 
 // --- Monovalve filters ------------------------------------------------------------
@@ -264,8 +263,8 @@ void Sanea(Planta& p) {
     Acota(p.Espera_Descarga_Agua, 0, INT32_MAX);
 }
 
-constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-    {Paso_Tick::Laboratorio, Simula_Laboratorio},
+constexpr Paso Pasos_Tick[] = {
+    {"laboratorio", Simula_Laboratorio},
 };
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "alarms/alarmas.h"
 #include "base/area.h"
 #include "base/comando.h"
+#include "base/nombres.h"
 #include "base/numerico.h"
 #include "plant/combustibles/combustibles.h"
-#include "plant/molinos/molinos.h"
 #include "store/planta.h"
 
 #include <algorithm>
@@ -16,10 +16,6 @@
 namespace brasalia {
 
 namespace {
-
-constexpr int16_t Alarma_Disparo_Caldera = 36;
-constexpr int16_t Alarma_Fallo_Bombas = 37;
-constexpr int16_t Alarma_Perdida_Llama = 112;
 
 // A new stability: base to twice the base points.
 int16_t Nueva_Estabilidad(Planta& p) {
@@ -78,7 +74,7 @@ bool Puede_Encender(const Planta& p, int n) {
 // was asked the click acts, and says why.
 Permiso Permiso_Mechero(const Planta& p, const Clic& clic) {
     const Mechero& m = p.Mecheros[clic.Indice];
-    if (Alarma_Activa(p, Alarma_Disparo_Caldera)) {
+    if (Alarma_Activa(p, alarma::Disparo_Caldera)) {
         return Avisar("CALDERA DISPARADA");
     }
     if (m.Averiado != 0) {
@@ -97,7 +93,7 @@ Permiso Permiso_Mechero(const Planta& p, const Clic& clic) {
 void C_Mechero(Planta& p, Plataforma&, const Clic& clic) {
     const int n = clic.Indice;
     Mechero& m = p.Mecheros[n];
-    const bool disparada = Alarma_Activa(p, Alarma_Disparo_Caldera);
+    const bool disparada = Alarma_Activa(p, alarma::Disparo_Caldera);
     p.Cuenta_Panel_Mechero = 0;
     if (clic.Boton_Raton == Boton::Izquierdo) {
         if (disparada || m.Averiado != 0) {
@@ -142,7 +138,7 @@ void Option_Comb(Planta& p, Plataforma&, const Clic& clic) {
 } // namespace
 
 void Quitar_mechero(Planta& p, uint8_t combustible, int Tipo, int Valor) {
-    Cuenta_Alarma(p, Alarma_Perdida_Llama);
+    Cuenta_Alarma(p, alarma::Perdida_Llama_Algun_Mechero);
     if (Tipo == 0) {
         if (Valor >= 0 && Valor < Numero_Mecheros) {
             Apaga(p, p.Mecheros[Valor]);
@@ -234,7 +230,7 @@ bool Estabilidad_Llama(Planta& p, int n, int16_t inestabilidad) {
 }
 
 void Limita_Mecheros(Planta& p, bool tiro, bool primario) {
-    const float t = p.Variables[2].Valor;
+    const float t = p.Variables[var::Temperatura_Caldera].Valor;
     int16_t gasoil = 24, fuel = 24, carga = 24, carbon = 24;
     if (t < 8) {
         gasoil = 2;
@@ -264,7 +260,7 @@ void Limita_Mecheros(Planta& p, bool tiro, bool primario) {
 }
 
 void Purgar_mecheros(Planta& p) {
-    if (Alarma_Activa(p, Alarma_Fallo_Bombas)) {
+    if (Alarma_Activa(p, alarma::Fallo_Bombas_Combustible)) {
         // No oil pump: pilots and support go out and the purges wait.
         for (Mechero& m : p.Mecheros) {
             if (m.Averiado == 0) {
@@ -331,7 +327,7 @@ void Purgar_mecheros(Planta& p) {
         }
     }
     if (p.Mecheros_En_Purga == 0) {
-        Quita_Alarma(p, Alarma_Perdida_Llama);
+        Quita_Alarma(p, alarma::Perdida_Llama_Algun_Mechero);
     }
 }
 
@@ -350,7 +346,7 @@ int32_t Color_Mechero(const Planta& p, int n) {
     const int32_t propio = m.Combustible < Colores_Combustible.size()
                                ? Colores_Combustible[m.Combustible]
                                : p.Color_Mechero_Apagado;
-    if (Alarma_Activa(p, Alarma_Fallo_Bombas)) {
+    if (Alarma_Activa(p, alarma::Fallo_Bombas_Combustible)) {
         return m.Encendido != 0 && m.Purga < 1 ? propio : p.Color_Mechero_Apagado;
     }
     if (m.Purga >= 1) {
@@ -418,9 +414,9 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     }
 }
 
-constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-    {Paso_Tick::Purga_Mecheros, Purgar_mecheros},
-    {Paso_Tick::Pantallas, Cuenta_Atras_Panel_Mechero},
+constexpr Paso Pasos_Tick[] = {
+    {"purga", Purgar_mecheros},
+    {"panel_mechero", Cuenta_Atras_Panel_Mechero},
 };
 
 constexpr Comando Comandos[] = {

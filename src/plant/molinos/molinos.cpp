@@ -104,7 +104,8 @@ void Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
         Reparar_Molino(p, i);
     }
 
-    if (Vibra_Equipo(p, m, p.Variables[12 + i].Valor) && p.Variables[12 + i].Valor > 50) {
+    if (Vibra_Equipo(p, m, p.Variables[var::Vibraciones_Molino_A + i].Valor) &&
+        p.Variables[var::Vibraciones_Molino_A + i].Valor > 50) {
         ++cuentas.vibracion;
     }
 
@@ -123,11 +124,11 @@ void Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
         m.Caliente = Verdadero;
         m.Alimentador = 0;
         m.Aire = 0;
-        Cuenta_Alarma(p, 38);
+        Cuenta_Alarma(p, alarma::Aviso_Parada_Alimentador);
     }
 
-    const float suministrada = p.Variables[20].Valor;
-    const float demandada = p.Variables[3].Valor;
+    const float suministrada = p.Variables[var::Potencia_Suministrada].Valor;
+    const float demandada = p.Variables[var::Potencia_Demandada].Valor;
     if (m.Aire_Auto != 0 && m.Aire_Averiado == 0) {
         const float d = std::fabs(suministrada - demandada);
         if (d >= 1) {
@@ -163,7 +164,7 @@ void Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
     if (m.Nivel > 100) {
         m.Nivel = 100;
         m.Alimentador = 0;
-        Cuenta_Alarma(p, 38);
+        Cuenta_Alarma(p, alarma::Aviso_Parada_Alimentador);
     }
 
     for (int n = primero; n < primero + Mecheros_Por_Grupo; ++n) {
@@ -187,7 +188,7 @@ void Molino_En_Marcha(Planta& p, int i, Cuentas_Molinos& cuentas) {
 void Molino_Parado(Planta& p, int i) {
     Molino& m = p.Molinos[i];
     m.Aire = 0;
-    m.Temperatura = p.Variables[52].Valor;
+    m.Temperatura = p.Variables[var::Temperatura_Agua_Refrig_Aux].Valor;
     Cuenta_Alarma(p, Alarma_Parado(i));
 
     const int primero = i * Mecheros_Por_Grupo;
@@ -200,7 +201,7 @@ void Molino_Parado(Planta& p, int i) {
         }
     }
 
-    p.Variables[12 + i].Valor = 0;
+    p.Variables[var::Vibraciones_Molino_A + i].Valor = 0;
     m.Vibracion = 0;
     m.Alimentador = 0;
     m.Aire_Auto = Falso;
@@ -239,8 +240,8 @@ void Simula_Molinos(Planta& p) {
         if (m.Temp_Alimentador < 10) {
             m.Caliente = Falso;
         }
-        p.Variables[4 + i].Valor = m.Nivel;
-        p.Variables[8 + i].Valor = m.Alimentador;
+        p.Variables[var::Nivel_Molino_A + i].Valor = m.Nivel;
+        p.Variables[var::Velocidad_Alimentador_A + i].Valor = m.Alimentador;
     }
 
     // Beyond the mills the fans allow, one running mill drawn at random stops.
@@ -254,9 +255,9 @@ void Simula_Molinos(Planta& p) {
         p.Molinos[i].Marcha = Falso;
     }
 
-    Alarma_Si(p, 76, cuentas.nivel >= 1);
-    Alarma_Si(p, 74, cuentas.vibracion >= 1);
-    Alarma_Si(p, 2, temp_maxima > 70);
+    Alarma_Si(p, alarma::Alto_Bajo_Nivel_Algun_Molino, cuentas.nivel >= 1);
+    Alarma_Si(p, alarma::Vibraciones_Motor_Molino_Carbon, cuentas.vibracion >= 1);
+    Alarma_Si(p, alarma::Alta_Temperatura_Alimentadores, temp_maxima > 70);
 }
 
 void Reparar_Molino(Planta& p, int i) {
@@ -264,7 +265,7 @@ void Reparar_Molino(Planta& p, int i) {
         return;
     }
     Molino& m = p.Molinos[i];
-    const float vibracion = p.Variables[12 + i].Valor;
+    const float vibracion = p.Variables[var::Vibraciones_Molino_A + i].Valor;
     m.Vida = Nueva_Vida(p);
     if (m.Nivel > 0 || m.Reparacion_Ordenada == 0) {
         m.Reparacion = Nueva_Reparacion(p, Base_Tiempo::Vida);
@@ -281,7 +282,7 @@ void Reparar_Molino(Planta& p, int i) {
     m.Temp_Alimentador = 0;
     m.Alimentador = 0;
     m.Aire = 0;
-    Cuenta_Alarma(p, 38);
+    Cuenta_Alarma(p, alarma::Aviso_Parada_Alimentador);
     m.Caliente = Falso;
     m.Tiempo_Marcha = 0;
 
@@ -375,7 +376,7 @@ void C_Aliment_MouseDown(Planta& p, Plataforma&, const Clic& clic) {
         m.Alimentador = static_cast<int16_t>(std::min(nuevo, 100));
     } else if (nuevo <= 0) {
         m.Alimentador = 0;
-        Cuenta_Alarma(p, 38);
+        Cuenta_Alarma(p, alarma::Aviso_Parada_Alimentador);
     } else {
         m.Alimentador = static_cast<int16_t>(nuevo);
     }
@@ -426,10 +427,32 @@ void Sanea(Planta& p) {
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Molinos>() {
+    static constexpr Paso Pasos_Tick[] = {
+        {"molinos", Simula_Molinos},
+    };
+    // The four mills' feeders (1) and primary air (2) break together.
+    static constexpr Controlador Automatismos[] = {
+        {1,
+         [](Planta& p, int16_t averiado) {
+             for (Molino& m : p.Molinos) {
+                 m.Alimentador_Averiado = averiado;
+             }
+         },
+         [](const Planta& p) { return p.Molinos[0].Alimentador_Averiado != 0; }},
+        {2,
+         [](Planta& p, int16_t averiado) {
+             for (Molino& m : p.Molinos) {
+                 m.Aire_Averiado = averiado;
+             }
+         },
+         [](const Planta& p) { return p.Molinos[0].Aire_Averiado != 0; }},
+    };
     static constexpr Registro_Area registro{
         .Nombre = "molinos",
         .Inicio = Inicio,
+        .Tick = Pasos_Tick,
         .Comandos = Comandos,
+        .Automatismos = Automatismos,
         .Sanea = Sanea,
     };
     return registro;

@@ -12,7 +12,8 @@ namespace brasalia {
 struct Planta;
 struct Comando;
 
-// Mill section of the boiler step: mills A to D, the running limit, alarms 76, 74, 2.
+// The mills' tick step, after the fuel supply and before the burners: mills A to D,
+// the running limit and the mills' alarms.
 void Simula_Molinos(Planta& p);
 
 // Sends mill i to repair (long repair unless ordered with the mill empty).

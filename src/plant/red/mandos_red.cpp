@@ -137,12 +137,13 @@ void Sanea(Planta& p) {
     Acota(p.Tolerancia_Base, 1, INT16_MAX);
 }
 
-constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-    {Paso_Tick::Demanda, Simula_Demanda},
+constexpr Paso Pasos_Tick[] = {
+    {"carga_maxima", Vigila_Carga_Maxima},
+    {"demanda", Simula_Demanda},
 };
 
-constexpr Paso<Paso_Segundo> Pasos_Segundo[] = {
-    {Paso_Segundo::Reloj, Marca_Paso_Regulacion},
+constexpr Paso Pasos_Segundo[] = {
+    {"regulacion", Marca_Paso_Regulacion},
 };
 
 } // namespace

@@ -14,17 +14,17 @@ struct Planta;
 // ramp of variable 3, the regulated steps and the offer of the regulated market.
 void Simula_Demanda(Planta& p);
 
-// The boiler step's grid block, after the pressure move. Coupled: the load supervision.
-// Uncoupled: no deviation, the coupling test, no supplied power and 45 MW shown as
-// demanded. Then variable 20 takes the supplied power.
+// The grid block of the boiler's firing step, after the pressure move. Coupled: the
+// load supervision. Uncoupled: no deviation, the coupling test, no supplied power and
+// 45 MW shown as demanded. Then the supplied-power variable takes the supplied power.
 void Supervisa_Red(Planta& p);
 
 // Its coupled half: the supplied power, the deviation needle and the active and
 // reactive tolerances with their penalties.
 void Supervisa_Carga(Planta& p);
 
-// End of the boiler step: alarm 108 while the maximum power is below 300, which also
-// ends the regulated market.
+// A tick step after the boiler's: "CARGA MAXIMA LIMITADA" while the maximum power is
+// below 300, which also ends the regulated market.
 void Vigila_Carga_Maxima(Planta& p);
 
 // One-second work, right after the clock: every even minute the regulated demand may

@@ -3,6 +3,7 @@
 // the steps in tick order and the operator handlers of the cooling screen.
 
 #include "base/comando.h"
+#include "base/nombres.h"
 #include "plant/comun/equipo.h"
 #include "plant/comun/filtro.h"
 #include "store/planta.h"
@@ -23,7 +24,7 @@ inline constexpr Perfil_Equipo Perfil_Bomba_Circulacion{
     .Mensaje_Averia = 130,
     .Mensaje_Reparada = 112,
     .Coste = Clase_Coste::Aux_100,
-    .Variable_Vibracion = 45,
+    .Variable_Vibracion = var::Vibraciones_B_Agua_Circulacion_1,
     .Reparacion_Averia = Base_Tiempo::Vida,
     .Titulo_Parar = "PARAR BOMBA R. PRINCIPAL",
     .Pregunta_Parar = "¿REALMENTE QUIERES PARAR LA BOMBA DE AGUA DE CIRCULACION?",
@@ -37,7 +38,7 @@ inline constexpr Perfil_Equipo Perfil_Rejilla{
     .Mensaje_Averia = 128,
     .Mensaje_Reparada = 110,
     .Coste = Clase_Coste::Aux_25,
-    .Variable_Vibracion = 48,
+    .Variable_Vibracion = var::Vibraciones_Motor_Rejilla_1,
     .Reparacion_Averia = Base_Tiempo::Vida,
     // The screens share the pumps' box titles.
     .Titulo_Parar = "PARAR BOMBA R. PRINCIPAL",

@@ -6,6 +6,7 @@
 #include "base/numerico.h"
 #include "plant/comun/equipo.h"
 #include "plant/comun/filtro.h"
+#include "plant/comun/kit.h"
 #include "plant/refrigeracion/pasos_refrigeracion.h"
 #include "store/planta.h"
 
@@ -141,12 +142,12 @@ void Sanea(Planta& p) {
     Acota(p.Consumo_Refrig_Aux, 0, 100);
 }
 
-constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-    {Paso_Tick::Refrigeracion, Simula_Refrigera},
+constexpr Paso Pasos_Tick[] = {
+    {"refrigeracion", Simula_Refrigera},
 };
 
-constexpr Paso<Paso_Segundo> Pasos_Segundo[] = {
-    {Paso_Segundo::Refrigeracion, Marea_Y_Lavado},
+constexpr Paso Pasos_Segundo[] = {
+    {"marea_y_lavado", Marea_Y_Lavado},
 };
 
 constexpr int16_t Ayuda_Refrigerantes = 20;
@@ -173,12 +174,18 @@ constexpr std::array Comandos{
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Refrigeracion>() {
+    static constexpr Controlador Automatismos[] = {
+        Automatismo_De<&Estado_Refrigeracion::Ctr_Temp_AT>(7),
+        Automatismo_De<&Estado_Refrigeracion::Ctr_Temp_AE>(8),
+        Automatismo_De<&Estado_Refrigeracion::Ctr_Temp_H2>(9),
+    };
     static constexpr Registro_Area registro{
         .Nombre = "refrigeracion",
         .Inicio = Inicio,
         .Tick = Pasos_Tick,
         .Segundo = Pasos_Segundo,
         .Comandos = Comandos,
+        .Automatismos = Automatismos,
         .Sanea = Sanea,
     };
     return registro;

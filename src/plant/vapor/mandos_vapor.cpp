@@ -294,14 +294,25 @@ void Sanea(Planta& p) {
 } // namespace
 
 template <> const Registro_Area& Registro_De<Estado_Vapor>() {
-    static constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-        {Paso_Tick::Vapor, Simula_Vapor},
+    static constexpr Paso Pasos_Tick[] = {
+        {"vapor", Simula_Vapor},
+    };
+    // The four heater drains break together.
+    static constexpr Controlador Automatismos[] = {
+        {10,
+         [](Planta& p, int16_t averiado) {
+             for (Automatismo& drenaje : p.Drenajes_Calentadores) {
+                 drenaje.Averiado = averiado;
+             }
+         },
+         [](const Planta& p) { return p.Drenajes_Calentadores[0].Averiado != 0; }},
     };
     static constexpr Registro_Area registro{
         .Nombre = "vapor",
         .Inicio = Inicio,
         .Tick = Pasos_Tick,
         .Comandos = Comandos,
+        .Automatismos = Automatismos,
         .Sanea = Sanea,
     };
     return registro;

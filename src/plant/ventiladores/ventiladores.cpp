@@ -301,8 +301,8 @@ void Sanea(Planta& p) {
     Acota(p.Tiro_Demandado(), 0, 100);
 }
 
-constexpr Paso<Paso_Tick> Pasos_Tick[] = {
-    {Paso_Tick::Ventiladores, Simula_Ventiladores},
+constexpr Paso Pasos_Tick[] = {
+    {"ventiladores", Simula_Ventiladores},
 };
 
 } // namespace

@@ -199,7 +199,7 @@ TEST_F(Disparos, TheReducedFormLeavesOneCoalAndOneFullFireBurnerLitWhateverTheDr
 
 // Five coal and four full-fire burners: the total is drawn, then coal and full-fire
 // shares are drawn again and again until they add up to it.
-TEST_F(Disparos, TheReducedFormDrawsTheSplitOfTheHeavyFiringAsThePartDoes) {
+TEST_F(Disparos, TheReducedFormDrawsTheTotalThenTheSharesUntilTheyAddUp) {
     for (uint64_t semilla = 1; semilla <= 30; ++semilla) {
         SetUp();
         for (Mechero& m : p.Mecheros) {
