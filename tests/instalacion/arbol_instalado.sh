@@ -47,5 +47,12 @@ appstreamcli validate --no-net "$p/share/metainfo/$id.metainfo.xml" >/dev/null |
     falla "the metadata: $(appstreamcli validate --no-net "$p/share/metainfo/$id.metainfo.xml")"
 man --warnings -l "$p/share/man/man6/brasalia-sim.6" 2>"$tmp/man.txt" >/dev/null
 [ ! -s "$tmp/man.txt" ] || falla "the manual page: $(cat "$tmp/man.txt")"
+# Every option the runner's usage names has its own entry (the line after a .TP) in the
+# manual page.
+entradas=$(awk 'antes == ".TP" { print } { antes = $0 }' "$p/share/man/man6/brasalia-sim.6" |
+    sed 's/\\-/-/g')
+for opcion in $("$p/bin/brasalia-sim" --help | grep -o -- '--[a-z-]*' | sort -u); do
+    grep -q -- "$opcion\b" <<<"$entradas" || falla "the manual page has no entry for $opcion"
+done
 
 [ "$fallos" -eq 0 ] || { echo "$fallos check(s) failed"; exit 1; }
