@@ -36,7 +36,7 @@ struct Resultado {
 
 namespace fs = std::filesystem;
 
-// The runner writes the trip record beside it: each run works in a folder of its own.
+// Each run works in a folder of its own, where it is told to write its trip record.
 struct Carpeta_Propia {
     fs::path antes = fs::current_path();
     fs::path carpeta;
@@ -57,9 +57,10 @@ Resultado Corre(const std::string& guion, const std::string& segundos, bool* con
                 bool* con_copia = nullptr) {
     Carpeta_Propia carpeta(guion + "-" + segundos);
     std::ostringstream out, err;
-    const int estado = Ejecuta_Sim({"--mode", "1", "--seed", "11", "--seconds", segundos,
-                                    "--script", Ruta(guion), "--quiet", "--state-json", "-"},
-                                   out, err);
+    const int estado =
+        Ejecuta_Sim({"--mode", "1", "--seed", "11", "--seconds", segundos, "--script", Ruta(guion),
+                     "--quiet", "--state-json", "-", "--trip-record", carpeta.carpeta.string()},
+                    out, err);
     if (con_registro != nullptr) {
         *con_registro = fs::exists(carpeta.carpeta / "Ultimo_Disparo40.DAT");
         *con_copia = fs::exists(carpeta.carpeta / "Ultimo_Disparo40.BAK");
@@ -149,6 +150,7 @@ public:
         fs::remove_all(carpeta_);
         fs::create_directories(carpeta_);
         sim.Plataforma().Carpeta = carpeta_.string();
+        sim.Plataforma().Carpeta_Disparo = carpeta_.string(); // the record is looked at
         p.Modo_Inicio = modo;
         sim.Juego().Arranca(semilla);
         Acciones();
