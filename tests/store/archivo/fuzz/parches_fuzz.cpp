@@ -27,14 +27,14 @@ namespace {
 using namespace brasalia;
 
 // Where each field lies: its byte in the file and its size.
-struct Campo {
+struct Lugar_Campo {
     size_t desde;
     size_t bytes;
 };
 
 // Walks the layout as the writer does, noting every field's place.
 struct Mapa {
-    std::vector<Campo> campos;
+    std::vector<Lugar_Campo> campos;
     size_t registros = 0;
     size_t pos = 0;
     void Item() { pos = registros++ * Bytes_Registro; }
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     for (size_t i = 0; i < parches; ++i) {
         const uint8_t* parche = datos + i * Bytes_Parche;
         const size_t n = (parche[0] | size_t{parche[1]} << 8) % b.mapa.campos.size();
-        const Campo c = b.mapa.campos[n];
+        const Lugar_Campo c = b.mapa.campos[n];
         deshacer[i] = {c.desde, c.bytes, {}};
         std::memcpy(deshacer[i].antes, b.archivo.data() + c.desde, c.bytes);
         std::memcpy(b.archivo.data() + c.desde, parche + 2, c.bytes);
