@@ -1,9 +1,10 @@
 // Saving and loading the 1.9 MB game file, as "Guarda Datos" and "Carga Datos" do it
 // (goal: under 20 ms each), and the two halves in memory.
 
-#include "history/archivo_partida.h"
 #include "juego/archivo.h"
+#include "juego/disco.h"
 #include "sim/simulador.h"
+#include "store/archivo/archivo.h"
 #include "store/planta.h"
 
 #include <benchmark/benchmark.h>

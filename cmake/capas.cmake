@@ -4,7 +4,8 @@
 #   cmake -DRAIZ=<project root> -P cmake/capas.cmake
 #
 # Layers, from the ground: base; the state headers of every part (estado_*.h, which
-# the store assembles); store; the shared services (alarms, economy, history,
+# the store assembles); store (with the saved game's layout and codec,
+# store/archivo/); the shared services (alarms, economy, history,
 # plant/comun); the plant areas; juego; sim; ui; app. Within one layer two folders
 # never include each other: one of them would then be a part of the other.
 

@@ -56,7 +56,8 @@ struct Juego {
     Plataforma_Guion& plataforma = sim.Plataforma();
 
     explicit Juego(uint8_t modo = 0, uint64_t semilla = 12345) {
-        // Files a game writes (a trip record) go to a folder of this test run only.
+        // Games saved from the menu go to a folder of this test run only; trip records
+        // stay in memory (Partida::Ultimo_Disparo).
         plataforma.Carpeta =
             (std::filesystem::temp_directory_path() / ("brasalia-" + std::to_string(::getpid())))
                 .string();

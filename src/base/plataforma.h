@@ -2,6 +2,8 @@
 // The only way the simulation reaches the outside world. The game implements it
 // with Qt; tests and the headless runner with a scripted fake.
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,8 +29,12 @@ public:
     // True while synchronous cues are still playing; the sound timer waits for them.
     virtual bool Secuencia_Sonando() const { return false; }
 
-    // Where the data file of that name lives (the saved game, the trip record).
+    // Where the data file of that name lives (the saved game, the trip record); empty
+    // when this platform keeps no such file on disk (the trip record of a test).
     virtual std::string Ruta_Datos(std::string_view archivo) = 0;
+    // A file was loaded into the game ("Carga Datos", a trip record for analysis): a
+    // recorded game keeps a copy, so that its replay loads the same bytes.
+    virtual void Archivo_Cargado(std::span<const uint8_t> datos) { (void)datos; }
 };
 
 } // namespace brasalia

@@ -5,8 +5,9 @@
 #include "economy/cuentas.h"
 #include "economy/precios.h"
 #include "economy/telefono.h"
-#include "history/archivo_partida.h"
 #include "juego/control.h"
+#include "juego/disco.h"
+#include "store/archivo/archivo.h"
 #include "store/planta.h"
 
 namespace brasalia {
@@ -48,11 +49,15 @@ std::optional<std::string> Carga_Partida(Planta& p, Plataforma& plataforma,
     Reanuda(p);
     p.Analizando_Disparo = Falso;
     Toma_Partida(p, plataforma, lectura.datos);
+    plataforma.Archivo_Cargado(lectura.datos);
     return std::nullopt;
 }
 
 std::optional<std::string> Analiza_Disparo(Planta& p, Plataforma& plataforma,
                                            const std::string& ruta) {
+    if (ruta.empty()) {
+        return std::string("no trip record is kept on disk here");
+    }
     const Lectura lectura = Coge_Datos(ruta);
     if (lectura.planta == nullptr) {
         return lectura.error;
@@ -62,16 +67,16 @@ std::optional<std::string> Analiza_Disparo(Planta& p, Plataforma& plataforma,
     Toma_Partida(p, plataforma, lectura.datos);
     Ver_Alarmas(p); // the alarm windows as they were at the trip
     Marcar_Precios(p);
+    plataforma.Archivo_Cargado(lectura.datos);
     return std::nullopt;
 }
 
-void Escribe_Registro_Disparo(Planta& p, Plataforma& plataforma) {
-    if (p.Registro_Disparo.empty()) {
+void Escribe_Registro_Disparo(Plataforma& plataforma, std::span<const uint8_t> registro) {
+    const std::string ruta = plataforma.Ruta_Datos(Archivo_Disparo);
+    if (ruta.empty()) {
         return;
     }
-    const std::vector<uint8_t> datos = std::move(p.Registro_Disparo);
-    p.Registro_Disparo.clear();
-    if (const auto error = Escribe_Archivo(datos, plataforma.Ruta_Datos(Archivo_Disparo))) {
+    if (const auto error = Escribe_Archivo(registro, ruta)) {
         plataforma.Avisa("REGISTRO DE DISPARO", *error);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The "Archivo" menu: save the game, load it, and load the last-trip record to study
-// the moment of the trip. Files that cannot be read never touch the running game.
+// the moment of the trip. Files that cannot be read never touch the running game. The
+// disk work is in disco.h.
 
 #include "base/comando.h"
 
@@ -36,8 +37,9 @@ std::optional<std::string> Analiza_Disparo(Planta& p, Plataforma& plataforma,
 // of the game, and the menus follow it. Pause and analysis are the caller's.
 void Toma_Partida(Planta& p, Plataforma& plataforma, std::span<const uint8_t> datos);
 
-// Writes the trip record a trip left pending, if any; a failure never stops the game.
-void Escribe_Registro_Disparo(Planta& p, Plataforma& plataforma);
+// Writes a trip record where the platform keeps it, if it keeps it on disk; a failure
+// is told and never stops the game.
+void Escribe_Registro_Disparo(Plataforma& plataforma, std::span<const uint8_t> registro);
 
 // The menu commands, with their file in the platform's data folder.
 void M_guarda_Click(Planta& p, Plataforma& plataforma, const Clic&);

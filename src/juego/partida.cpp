@@ -5,10 +5,14 @@
 #include "juego/archivo.h"
 #include "juego/comandos.h"
 #include "juego/control.h"
+#include "juego/disco.h"
 #include "juego/solicitudes.h"
+#include "store/archivo/archivo.h"
 #include "store/planta.h"
 
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace brasalia {
@@ -36,6 +40,11 @@ public:
     void Calla_Sonido() override { real_.Calla_Sonido(); }
     bool Secuencia_Sonando() const override { return real_.Secuencia_Sonando(); }
     std::string Ruta_Datos(std::string_view archivo) override { return real_.Ruta_Datos(archivo); }
+    void Archivo_Cargado(std::span<const uint8_t> datos) override {
+        cargado.assign(datos.begin(), datos.end());
+        real_.Archivo_Cargado(datos);
+    }
+    std::vector<uint8_t> cargado; // the file the command loaded, if any
 
 private:
     Plataforma& real_;
@@ -87,6 +96,45 @@ std::string Linea_Guion(int64_t ranuras, const Comando& comando, const Clic& cli
     return l;
 }
 
+Partida::Partida(Planta& p, Plataforma& plataforma) : p_(p), plataforma_(plataforma) {
+    p_.Registrador.Enlaza(this);
+}
+
+Partida::~Partida() {
+    p_.Registrador.Enlaza(nullptr);
+}
+
+void Partida::Disparo(const Planta& p) {
+    disparo_.resize(Bytes_Archivo);
+    disparo_pendiente_ = Graba_Bytes_En(p, disparo_);
+}
+
+void Partida::Escribe_Disparo() {
+    if (!disparo_pendiente_) {
+        return;
+    }
+    disparo_pendiente_ = false;
+    Escribe_Registro_Disparo(plataforma_, disparo_);
+}
+
+// A file the command loaded, copied beside the record: the words naming it on the
+// command's line, or nothing.
+std::string Partida::Copia_Cargado(std::span<const uint8_t> datos) {
+    if (datos.empty() || ruta_grabacion_.empty()) {
+        return {};
+    }
+    std::filesystem::path copia(ruta_grabacion_);
+    copia.replace_extension(".carga" + std::to_string(++cargas_) + ".DAT");
+    if (const auto error = Escribe_Entero(datos, copia.string())) {
+        plataforma_.Avisa("GRABACION DE LA PARTIDA", *error);
+        return {};
+    }
+    char suma[17];
+    std::snprintf(suma, sizeof suma, "%016llx",
+                  static_cast<unsigned long long>(Suma_Archivo(datos)));
+    return " file=" + copia.filename().string() + " sum=" + suma;
+}
+
 void Partida::Arranca(uint64_t semilla) {
     if (grabacion_ != nullptr) {
         *grabacion_ << "# A game of Brasalia, replayed by brasalia-sim --replay\n"
@@ -118,7 +166,7 @@ Partida::Ranura Partida::Avanza() {
         Timer_Sonido(p_, plataforma_);
         r.sonido = true;
     }
-    Escribe_Registro_Disparo(p_, plataforma_);
+    Escribe_Disparo();
     r.aviso = p_.Aviso_Pendiente != Sin_Aviso;
     return r;
 }
@@ -139,9 +187,10 @@ Resultado_Comando Partida::Ejecuta(const Comando& comando, const Clic& clic,
                                    std::string_view* motivo) {
     Plataforma_Anotada anotada(plataforma_);
     const Resultado_Comando r = Ejecuta_Comando(p_, anotada, comando, clic, motivo);
-    Escribe_Registro_Disparo(p_, plataforma_);
+    Escribe_Disparo();
     if (grabacion_ != nullptr && r != Resultado_Comando::Indice_Invalido) {
-        *grabacion_ << Linea_Guion(ranuras_, comando, clic, &anotada.respuesta) << "\n";
+        *grabacion_ << Linea_Guion(ranuras_, comando, clic, &anotada.respuesta)
+                    << Copia_Cargado(anotada.cargado) << "\n";
         grabacion_->flush();
     }
     return r;

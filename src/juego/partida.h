@@ -5,19 +5,28 @@
 // goes through it, so a game can be recorded and replayed exactly.
 
 #include "base/comando.h"
+#include "base/registrador_disparo.h"
 
 #include <cstdint>
 #include <ostream>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace brasalia {
 
 struct Planta;
 class Plataforma;
 
-class Partida {
+// The game also takes the trip records its store asks for: it builds each one at the
+// moment of the trip and writes it after the slot or command, through the platform.
+class Partida : private Registrador_Disparo {
 public:
-    Partida(Planta& p, Plataforma& plataforma) : p_(p), plataforma_(plataforma) {}
+    Partida(Planta& p, Plataforma& plataforma);
+    ~Partida();
+    Partida(const Partida&) = delete;
+    Partida& operator=(const Partida&) = delete;
 
     // Starts the program with its seed; the recording, if any, begins with it.
     void Arranca(uint64_t semilla);
@@ -45,16 +54,33 @@ public:
     Resultado_Comando Ejecuta(const Comando& comando, const Clic& clic,
                               std::string_view* motivo = nullptr);
 
-    // Every command from now on, as lines of a runner script.
-    void Graba_En(std::ostream* destino) { grabacion_ = destino; }
+    // Every command from now on, as lines of a runner script. A file a command loads is
+    // copied beside the record (ruta: the record's path; "X.txt" keeps "X.carga1.DAT",
+    // ...) and named on the command's line with its checksum.
+    void Graba_En(std::ostream* destino, std::string ruta = {}) {
+        grabacion_ = destino;
+        ruta_grabacion_ = std::move(ruta);
+    }
 
     Planta& Estado() { return p_; }
 
+    // The last trip record this game took, kept in memory whether or not the platform
+    // keeps it on disk; empty before the first trip.
+    std::span<const uint8_t> Ultimo_Disparo() const { return disparo_; }
+
 private:
+    void Disparo(const Planta& p) override;
+    void Escribe_Disparo();
+    std::string Copia_Cargado(std::span<const uint8_t> datos);
+
     Planta& p_;
     Plataforma& plataforma_;
     int64_t ranuras_ = 0;
     std::ostream* grabacion_ = nullptr;
+    std::string ruta_grabacion_;
+    int cargas_ = 0;               // files loaded and copied beside the record
+    std::vector<uint8_t> disparo_; // one buffer for every record
+    bool disparo_pendiente_ = false;
 };
 
 // One line of a runner script for a command acted on after `ranuras` slots.

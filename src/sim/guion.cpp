@@ -214,11 +214,23 @@ std::optional<std::string> Lee_Guion(std::istream& entrada, const std::string& a
                 a.clic.X = *Lee_Coordenada(w.substr(2));
             } else if (w.rfind("y=", 0) == 0 && Lee_Coordenada(w.substr(2))) {
                 a.clic.Y = *Lee_Coordenada(w.substr(2));
+            } else if (w.rfind("file=", 0) == 0 && w.size() > 5 && cabecera != nullptr) {
+                a.archivo = w.substr(5);
+            } else if (w.rfind("sum=", 0) == 0 && cabecera != nullptr) {
+                uint64_t suma = 0;
+                const auto r = std::from_chars(w.data() + 4, w.data() + w.size(), suma, 16);
+                if (w.size() != 20 || r.ec != std::errc() || r.ptr != w.data() + w.size()) {
+                    return fallo("bad checksum '" + w + "'");
+                }
+                a.suma = suma;
             } else if (Es_Entero(w)) {
                 return fallo("'" + palabras[1] + "' is not an array and takes no index");
             } else {
                 return fallo("unknown word '" + w + "'");
             }
+        }
+        if (a.archivo.empty() != !a.suma) {
+            return fallo("a loaded file is named with its checksum: file=NAME sum=HEX");
         }
         acciones.push_back(a);
     }

@@ -26,6 +26,10 @@ struct Accion_Guion {
     // A "set PATH VALUE" line instead of a control: scenario set-up.
     std::string ruta;
     std::string valor;
+    // The file a recorded command loaded ("file=NAME sum=HEX"): the copy kept beside
+    // the record, and its checksum.
+    std::string archivo;
+    std::optional<uint64_t> suma;
 };
 
 // What a recorded game says of its start.

@@ -3,6 +3,7 @@
 // and records everything the simulation asked of the outside world.
 
 #include "base/plataforma.h"
+#include "juego/disco.h"
 
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@ public:
     // The newest requests of each kind kept, so a run of any length keeps its memory flat.
     static constexpr size_t Memoria = 512;
 
-    bool Respuesta = true;             // the answer to the next boxes
-    std::string Carpeta = ".";         // where the data files go
+    bool Respuesta = true;       // the answer to the next boxes
+    std::string Carpeta = ".";   // where the data files go
+    std::string Carpeta_Disparo; // where trip records go; none: kept in memory only
+    std::string Archivo_Forzado; // while set, the one file every data name means
     std::vector<Pregunta_Hecha> Preguntas;
     std::vector<Pregunta_Hecha> Avisos; // plain boxes, closed at once
     std::vector<int> Ayudas;
@@ -44,6 +47,13 @@ public:
     void Calla_Sonido() override { Anota(Sonidos, {Tipo_Sonido::Silencio, 0}); }
 
     std::string Ruta_Datos(std::string_view archivo) override {
+        if (!Archivo_Forzado.empty()) {
+            return Archivo_Forzado;
+        }
+        if (archivo == Archivo_Disparo) {
+            return Carpeta_Disparo.empty() ? std::string()
+                                           : Carpeta_Disparo + "/" + Archivo_Disparo;
+        }
         return Carpeta + "/" + std::string(archivo);
     }
 

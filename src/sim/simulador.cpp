@@ -1,9 +1,9 @@
 #include "sim/simulador.h"
 
-#include "history/archivo_partida.h"
 #include "juego/archivo.h"
 #include "juego/comandos.h"
 #include "juego/control.h"
+#include "juego/disco.h"
 #include "sim/asignacion.h"
 #include "sim/limites.h"
 #include "store/planta.h"
@@ -26,7 +26,8 @@ struct Opciones {
     std::optional<uint64_t> semilla;
     std::optional<int64_t> ranuras;
     std::string guion, cargar, guardar, estado_json;
-    bool repeticion = false; // the script is a recorded game, with its seed and mode
+    std::string registro_disparo; // --trip-record: the folder of trip records
+    bool repeticion = false;      // the script is a recorded game, with its seed and mode
     std::vector<std::pair<std::string, std::string>> asignaciones;
     bool silencioso = false;
     bool controles = false;
@@ -35,10 +36,11 @@ struct Opciones {
 constexpr const char* Uso =
     "usage: brasalia-sim [--mode 0|1] [--seed N] [--seconds S | --ticks T] [--script FILE]\n"
     "                    [--load FILE] [--save FILE] [--state-json FILE|-] [--quiet]\n"
-    "                    [--set NAME=VALUE ...]\n"
+    "                    [--set NAME=VALUE ...] [--trip-record DIR]\n"
     "       brasalia-sim --replay FILE [--seconds S | --ticks T] [--state-json FILE|-]\n"
     "                    plays a recorded game again, from its own seed and start mode\n"
-    "       brasalia-sim --controls   lists every control a script can name\n";
+    "       brasalia-sim --controls   lists every control a script can name\n"
+    "       brasalia-sim --version    prints the version and the data folder it finds\n";
 
 // The options through CLI11; each value is checked by its own rule, which throws the
 // one line that names what is wrong, so nothing runs.
@@ -101,6 +103,7 @@ std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Op
     opcion("--load", [&](const std::string& v) { o.cargar = v; });
     opcion("--save", [&](const std::string& v) { o.guardar = v; });
     opcion("--state-json", [&](const std::string& v) { o.estado_json = v; });
+    opcion("--trip-record", [&](const std::string& v) { o.registro_disparo = v; });
     Prueba_Asignacion prueba;
     app.add_option_function<std::vector<std::string>>(
            "--set",
@@ -134,6 +137,50 @@ std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Op
     }
     if (ayuda) {
         return std::string();
+    }
+    return std::nullopt;
+}
+
+// Where the run's files go: the menus' saved game beside the game the run saves or
+// loads, as in the game, and so the trip records; --trip-record names their folder.
+// Otherwise trip records stay in memory: a run writes none into the current folder.
+std::optional<std::string> Coloca_Archivos(const Opciones& o, Plataforma_Guion& plataforma) {
+    if (const std::string& junto = o.guardar.empty() ? o.cargar : o.guardar; !junto.empty()) {
+        const auto carpeta = std::filesystem::path(junto).parent_path();
+        plataforma.Carpeta = carpeta.empty() ? "." : carpeta.string();
+        plataforma.Carpeta_Disparo = plataforma.Carpeta;
+    }
+    if (!o.registro_disparo.empty()) {
+        std::error_code e;
+        if (!std::filesystem::is_directory(o.registro_disparo, e)) {
+            return o.registro_disparo + ": is not a folder (--trip-record)";
+        }
+        plataforma.Carpeta_Disparo = o.registro_disparo;
+    }
+    return std::nullopt;
+}
+
+// The files a recorded game loaded, kept beside its record: each must be there and be
+// the same bytes, or the replay would run on from another game.
+std::optional<std::string> Comprueba_Cargas(const std::string& guion,
+                                            std::vector<Accion_Guion>& acciones) {
+    const auto carpeta = std::filesystem::path(guion).parent_path();
+    for (Accion_Guion& a : acciones) {
+        if (a.archivo.empty()) {
+            continue;
+        }
+        a.archivo = (carpeta / a.archivo).string();
+        const std::string donde = " (" + guion + ":" + std::to_string(a.linea) + ")";
+        std::ifstream archivo(a.archivo, std::ios::binary);
+        std::error_code e;
+        if (!archivo || std::filesystem::is_directory(a.archivo, e)) {
+            return a.archivo + ": missing; the recorded game loaded it" + donde;
+        }
+        const std::vector<uint8_t> datos((std::istreambuf_iterator<char>(archivo)),
+                                         std::istreambuf_iterator<char>());
+        if (Suma_Archivo(datos) != a.suma) {
+            return a.archivo + ": differs from the file the recorded game loaded" + donde;
+        }
     }
     return std::nullopt;
 }
@@ -199,15 +246,18 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
     auto planta = std::make_unique<Planta>();
     Planta& p = *planta;
     Simulador sim(p);
-    // A trip's record goes beside the game the run saves or loads, as in the game.
-    if (const std::string& junto = o.guardar.empty() ? o.cargar : o.guardar; !junto.empty()) {
-        const auto carpeta = std::filesystem::path(junto).parent_path();
-        sim.Plataforma().Carpeta = carpeta.empty() ? "." : carpeta.string();
+    if (const auto error = Coloca_Archivos(o, sim.Plataforma())) {
+        errores << "brasalia-sim: " << *error << " (see --help)\n";
+        return 2;
     }
     if (o.repeticion && (!cabecera.semilla || !cabecera.modo)) {
         errores << "brasalia-sim: " << o.guion
                 << ": a recorded game starts with its seed and mode\n";
         return 2;
+    }
+    if (const auto error = Comprueba_Cargas(o.guion, acciones)) {
+        errores << "brasalia-sim: " << *error << "\n";
+        return 1;
     }
     const uint64_t semilla = cabecera.semilla.value_or(o.semilla.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
@@ -256,7 +306,9 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
                 continue;
             }
             sim.Plataforma().Respuesta = a.respuesta;
+            sim.Plataforma().Archivo_Forzado = a.archivo; // the copy of what it loaded
             sim.Juego().Ejecuta(*a.comando, a.clic);
+            sim.Plataforma().Archivo_Forzado.clear();
         }
     };
     acciones_vencidas();
@@ -287,13 +339,10 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
         const std::string json = Estado_Json(p);
         if (o.estado_json == "-") {
             salida << json;
-        } else {
-            std::ofstream archivo(o.estado_json, std::ios::binary);
-            archivo << json;
-            if (!archivo.flush()) {
-                errores << "brasalia-sim: " << o.estado_json << ": cannot write the state\n";
-                return 1;
-            }
+        } else if (Escribe_Entero({reinterpret_cast<const uint8_t*>(json.data()), json.size()},
+                                  o.estado_json)) {
+            errores << "brasalia-sim: " << o.estado_json << ": cannot write the state\n";
+            return 1;
         }
     }
     if (!o.silencioso) {

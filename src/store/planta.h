@@ -10,6 +10,7 @@
 
 #include "base/aleatorio.h"
 #include "base/area.h"
+#include "base/registrador_disparo.h"
 
 #include "alarms/estado_alarmas.h"
 #include "alarms/estado_partes.h"
@@ -40,7 +41,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace brasalia {
 
@@ -85,9 +85,8 @@ using Partes_Planta = Almacen<
 
 struct Planta : Partes_Planta {
     Aleatorio Azar;
-    // The game at the moment of the last trip, in the saved-game layout, until the
-    // game level has written it to the trip record. Not part of the game itself.
-    std::vector<uint8_t> Registro_Disparo;
+    // Who takes a trip's record (the game level); none in a bare store.
+    Enlace_Registrador Registrador;
 
     // Uniform in [0, 1).
     float Rnd() { return Azar.Rnd(); }

@@ -51,12 +51,13 @@ Ventana_Principal::Ventana_Principal(uint64_t semilla, QWidget* padre)
     setWindowTitle(QStringLiteral("Brasalia"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
-    // Every command of this run is written down, so the game can be replayed exactly.
-    grabacion_.open(
-        QDir(Carpeta_Datos()).filePath(QStringLiteral("Ultima_Partida.txt")).toStdString(),
-        std::ios::trunc);
+    // Every command of this run is written down, so the game can be replayed exactly;
+    // a file it loads is copied beside the record.
+    const std::string registro =
+        QDir(Carpeta_Datos()).filePath(QStringLiteral("Ultima_Partida.txt")).toStdString();
+    grabacion_.open(registro, std::ios::trunc);
     if (grabacion_) {
-        partida_.Graba_En(&grabacion_);
+        partida_.Graba_En(&grabacion_, registro);
     }
     partida_.Arranca(semilla);
 

@@ -4,9 +4,10 @@
 #include "support.h"
 #include "temporal.h"
 
-#include "history/archivo_partida.h"
 #include "juego/archivo.h"
+#include "juego/disco.h"
 #include "sim/simulador.h"
+#include "store/archivo/archivo.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,10 @@ struct Menu_Archivo : ::testing::Test {
     Juego j{1, 77};
     Planta& p = j.p;
     fs::path carpeta = Carpeta(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { j.plataforma.Carpeta = carpeta.string(); }
+    void SetUp() override {
+        j.plataforma.Carpeta = carpeta.string();
+        j.plataforma.Carpeta_Disparo = carpeta.string(); // these tests are about the files
+    }
 };
 
 TEST_F(Menu_Archivo, SaveThenLoadRestoresTheGameAndResumesIt) {
@@ -78,10 +82,10 @@ TEST_F(Menu_Archivo, TheTripRecordIsStudiedInAPauseThatOnlyANewStartEnds) {
     EXPECT_EQ(p.Transcurrir_Activo, Verdadero);
 
     p.Alarmas[36].Activa = Falso;
-    Graba_Registro_Disparo(p); // the moment of a trip, as a trip takes it
-    j.Segundos(1);             // written by the game after the step
+    p.Registrador->Disparo(p); // the moment of a trip, as a trip asks for it
+    EXPECT_FALSE(fs::exists(carpeta / "Ultimo_Disparo40.DAT")) << "not within the step";
+    j.Segundos(1); // written by the game after the step
     ASSERT_TRUE(fs::exists(carpeta / "Ultimo_Disparo40.DAT"));
-    EXPECT_TRUE(p.Registro_Disparo.empty());
 
     j.Pulsa("MDisparo");
     EXPECT_EQ(p.Analizando_Disparo, Verdadero);
@@ -174,7 +178,7 @@ TEST_F(Menu_Archivo, ABadTripRecordNeverLocksTheGame) {
 // The colour menu starts a new game without the start menu: the analysis ends with it,
 // and the new game can be paused and resumed.
 TEST_F(Menu_Archivo, AColourChangeEndsTheAnalysis) {
-    Graba_Registro_Disparo(p);
+    p.Registrador->Disparo(p);
     j.Segundos(1);
     j.Pulsa("MDisparo");
     ASSERT_EQ(p.Analizando_Disparo, Verdadero);
@@ -245,25 +249,74 @@ TEST_F(Menu_Archivo, TheRunnerRunsOnALoadedGameAsTheGameDoes) {
 
 TEST_F(Menu_Archivo, TheRunnerStopsOnAFileItCannotUse) {
     std::ofstream(carpeta / "corto.DAT") << "short";
+    fs::create_directories(carpeta / "carpeta.DAT");
+    fs::create_directories(carpeta / "estado.json"); // a folder where the state goes
+    {
+        std::ofstream(carpeta / "grande.DAT") << "x";
+        fs::resize_file(carpeta / "grande.DAT", 11'000'000); // sparse: nothing written
+    }
+    const std::string json = (carpeta / "sin" / "estado.json").string();
     struct Caso {
         std::vector<std::string> argumentos;
+        int estado;
         std::string archivo, motivo;
     };
     const Caso casos[] = {
-        {{"--load", (carpeta / "nada.DAT").string()}, "nada.DAT", "there is no such file"},
-        {{"--load", (carpeta / "corto.DAT").string()}, "corto.DAT", "holds 5 bytes"},
-        {{"--save", (carpeta / "no" / "existe" / "x.DAT").string()}, "x.DAT", "cannot be written"},
+        {{"--load", (carpeta / "nada.DAT").string()}, 1, "nada.DAT", "there is no such file"},
+        {{"--load", (carpeta / "corto.DAT").string()}, 1, "corto.DAT", "holds 5 bytes"},
+        {{"--load", (carpeta / "carpeta.DAT").string()}, 1, "carpeta.DAT", "is a folder"},
+        {{"--load", (carpeta / "grande.DAT").string()}, 1, "grande.DAT", "holds 11 MB"},
+        {{"--load", "/dev/zero"}, 1, "/dev/zero", "is not a plain file"},
+        {{"--save", (carpeta / "no" / "existe" / "x.DAT").string()},
+         1,
+         "x.DAT",
+         "cannot be written"},
+        {{"--state-json", json}, 1, "estado.json", "cannot write the state"},
+        {{"--state-json", (carpeta / "estado.json").string()},
+         1,
+         "estado.json",
+         "cannot write the state"},
+        {{"--trip-record", (carpeta / "corto.DAT").string()}, 2, "corto.DAT", "is not a folder"},
     };
     for (const Caso& c : casos) {
         std::vector<std::string> argumentos = c.argumentos;
         argumentos.push_back("--quiet");
         std::ostringstream out, err;
-        EXPECT_EQ(Ejecuta_Sim(argumentos, out, err), 1) << c.archivo;
+        EXPECT_EQ(Ejecuta_Sim(argumentos, out, err), c.estado) << c.archivo;
         const std::string linea = err.str();
         EXPECT_EQ(std::count(linea.begin(), linea.end(), '\n'), 1) << linea;
         EXPECT_NE(linea.find(c.archivo + ": "), std::string::npos) << linea;
         EXPECT_NE(linea.find(c.motivo), std::string::npos) << linea;
     }
+    // A state that cannot be written leaves no part of itself behind.
+    EXPECT_TRUE(fs::is_empty(carpeta / "estado.json"));
+    EXPECT_FALSE(fs::exists(carpeta / "estado.json.nuevo"));
+}
+
+// The runner writes a trip's record only where it is told: --trip-record, or beside the
+// game it saves; never into the folder it runs in.
+TEST_F(Menu_Archivo, TheRunnerWritesATripRecordOnlyWhereAsked) {
+    const std::string guion =
+        std::string(BRASALIA_TESTS_DIR) + "/sim/escenarios/disparo_ventiladores.txt";
+    const fs::path aqui = fs::current_path() / "Ultimo_Disparo40.DAT";
+    std::error_code e;
+    const auto antes = fs::exists(aqui) ? fs::last_write_time(aqui, e) : fs::file_time_type{};
+    const auto corre = [&](std::vector<std::string> mas) {
+        std::vector<std::string> args = {"--mode", "1",       "--seed",   "5",  "--seconds",
+                                         "60",     "--quiet", "--script", guion};
+        args.insert(args.end(), mas.begin(), mas.end());
+        std::ostringstream out, err;
+        EXPECT_EQ(Ejecuta_Sim(args, out, err), 0) << err.str();
+    };
+    corre({});
+    EXPECT_EQ(fs::exists(aqui) ? fs::last_write_time(aqui, e) : fs::file_time_type{}, antes);
+    EXPECT_FALSE(fs::exists(carpeta / "Ultimo_Disparo40.DAT"));
+    corre({"--trip-record", carpeta.string()});
+    ASSERT_TRUE(fs::exists(carpeta / "Ultimo_Disparo40.DAT"));
+    EXPECT_EQ(Coge_Datos((carpeta / "Ultimo_Disparo40.DAT").string()).error, "");
+    fs::create_directories(carpeta / "junto");
+    corre({"--save", (carpeta / "junto" / "p.DAT").string()});
+    EXPECT_TRUE(fs::exists(carpeta / "junto" / "Ultimo_Disparo40.DAT"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "temporal.h"
 
 #include "sim/simulador.h"
+#include "store/archivo/archivo.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,67 @@ TEST(Partida, ARecordedGameReplaysToTheSameState) {
         ASSERT_EQ(estado, 0) << err.str();
         EXPECT_TRUE(out.str() == Estado_Json(p)) << "mode " << int{modo};
     }
+}
+
+// A game that loaded a file replays from the copy kept beside its record, and only
+// from that copy: moved away or changed, the replay is refused, naming it.
+TEST(Partida, AGameThatLoadedAFileReplaysOnlyWithItsCopy) {
+    namespace fs = std::filesystem;
+    const fs::path carpeta =
+        fs::temp_directory_path() / ("brasalia-" + std::to_string(::getpid()) + "-carga");
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    const fs::path registro = carpeta / "Ultima_Partida.txt";
+    auto planta = std::make_unique<Planta>();
+    Planta& p = *planta;
+    Plataforma_Guion plataforma;
+    plataforma.Carpeta = carpeta.string();
+    Partida partida(p, plataforma);
+    std::ofstream grabacion(registro);
+    partida.Graba_En(&grabacion, registro.string());
+    p.Modo_Inicio = 1;
+    partida.Arranca(77);
+    const auto pulsa = [&](const char* nombre) {
+        ASSERT_EQ(partida.Ejecuta(*Tabla_Comandos::Juego().Busca(nombre), Clic{}),
+                  Resultado_Comando::Ejecutado);
+    };
+    partida.Avanza(300);
+    pulsa("M_guarda");
+    partida.Avanza(200);
+    pulsa("M_Carga");
+    partida.Avanza(300);
+    grabacion.close();
+    const fs::path copia = carpeta / "Ultima_Partida.carga1.DAT";
+    ASSERT_TRUE(fs::exists(copia));
+    // The saved game beside the record is another game now: the copy is what counts.
+    fs::remove(carpeta / "Brasalia40.DAT");
+
+    const auto repite = [&](std::string& salida, std::string& error) {
+        std::ostringstream out, err;
+        const int estado =
+            Ejecuta_Sim({"--replay", registro.string(), "--ticks", "800", "--quiet", "--state-json",
+                         "-", "--save", (carpeta / "otra.DAT").string()},
+                        out, err);
+        salida = out.str();
+        error = err.str();
+        return estado;
+    };
+    std::string salida, error;
+    fs::rename(copia, carpeta / "apartada.DAT");
+    EXPECT_EQ(repite(salida, error), 1);
+    EXPECT_NE(error.find("Ultima_Partida.carga1.DAT: missing"), std::string::npos) << error;
+
+    std::vector<char> bytes(Bytes_Archivo);
+    std::ifstream(carpeta / "apartada.DAT", std::ios::binary).read(bytes.data(), bytes.size());
+    bytes[100] ^= 1;
+    std::ofstream(copia, std::ios::binary).write(bytes.data(), bytes.size());
+    EXPECT_EQ(repite(salida, error), 1);
+    EXPECT_NE(error.find("Ultima_Partida.carga1.DAT: differs"), std::string::npos) << error;
+
+    fs::rename(carpeta / "apartada.DAT", copia);
+    ASSERT_EQ(repite(salida, error), 0) << error;
+    EXPECT_TRUE(salida == Estado_Json(p));
+    fs::remove_all(carpeta);
 }
 
 TEST(Partida, TheSlotsRunTheTimersAsTheWindowDoes) {

@@ -29,7 +29,7 @@ std::string Ruta(const std::string& guion) {
 
 namespace fs = std::filesystem;
 
-// The runner writes the trip record beside it: each run works in a folder of its own.
+// Each run works in a folder of its own, where it is told to write its trip record.
 struct Carpeta_Propia {
     fs::path antes = fs::current_path();
     fs::path carpeta;
@@ -47,7 +47,8 @@ struct Carpeta_Propia {
 Resultado Corre(const std::string& guion, const std::string& segundos, bool* con_registro = nullptr,
                 bool* con_copia = nullptr) {
     Carpeta_Propia carpeta(guion + "-" + segundos);
-    Resultado r = brasalia::Escenario(guion, segundos, 1, 11);
+    Resultado r =
+        brasalia::Escenario(guion, segundos, 1, 11, {"--trip-record", carpeta.carpeta.string()});
     if (con_registro != nullptr) {
         *con_registro = fs::exists(carpeta.carpeta / "Ultimo_Disparo40.DAT");
         *con_copia = fs::exists(carpeta.carpeta / "Ultimo_Disparo40.BAK");
@@ -112,6 +113,7 @@ public:
         fs::remove_all(carpeta_);
         fs::create_directories(carpeta_);
         sim.Plataforma().Carpeta = carpeta_.string();
+        sim.Plataforma().Carpeta_Disparo = carpeta_.string(); // the record is looked at
         p.Modo_Inicio = modo;
         sim.Juego().Arranca(semilla);
         Acciones();

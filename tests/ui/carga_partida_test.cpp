@@ -3,7 +3,7 @@
 // the loaded game.
 
 #include "ayudas_ui.h"
-#include "history/archivo_partida.h"
+#include "juego/disco.h"
 #include "store/planta.h"
 #include "ui/curvas/pantalla_curvas.h"
 #include "ui/kit/boton_equipo.h"

@@ -5,7 +5,6 @@
 #include "base/nombres.h"
 #include "base/numerico.h"
 #include "economy/llamadas.h"
-#include "history/archivo_partida.h"
 #include "plant/mecheros/mecheros.h"
 #include "store/planta.h"
 
@@ -106,14 +105,16 @@ void Final_Disparo(Planta& p) {
     }
 }
 
-// The moment of one trip event, counted and taken for the trip record; the game level
-// writes it to disk after the step. Nothing here may stop the trip.
+// One trip event, counted, and its record asked of the game level, which takes the
+// moment now and writes it after the step. Nothing here may stop the trip.
 void Registra_Disparo(Planta& p) {
     p.Registros_Disparo = Satura32(int64_t{p.Registros_Disparo} + 1);
-    try {
-        Graba_Registro_Disparo(p);
-    } catch (...) {
-        // The record is lost, the trip is not.
+    if (p.Registrador) {
+        try {
+            p.Registrador->Disparo(p);
+        } catch (...) {
+            // The record is lost, the trip is not.
+        }
     }
 }
 

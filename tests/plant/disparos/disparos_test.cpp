@@ -1,12 +1,13 @@
 // The boiler and turbine trips: one record and one charge per event, the full and the
 // reduced forms, the common ending, and the causes kept for the areas still to come.
 
-#include "history/archivo_partida.h"
+#include "store/archivo/archivo.h"
 #include "support.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -330,13 +331,14 @@ TEST_F(Disparos, AFullTripWhileTrippedRepeatsTheRecordAndTheCharge) {
 
 // The record is the moment before the trip acted, one per event whichever side trips.
 TEST_F(Disparos, TheRecordIsTakenBeforeTheTripActs) {
+    // The record a trip asks for stays in the game's memory: no test folder needed.
     auto foto = [&] {
         auto q = std::make_unique<Planta>();
-        const auto error = Lee_Bytes(p.Registro_Disparo, *q);
+        const auto error = Lee_Bytes(j.sim.Juego().Ultimo_Disparo(), *q);
         EXPECT_FALSE(error) << *error;
         return q;
     };
-    p.Registro_Disparo.clear();
+    EXPECT_TRUE(j.sim.Juego().Ultimo_Disparo().empty());
     Dispara_Caldera_Por(p, Mensaje_Disparo_Alimentacion);
     auto antes = foto();
     EXPECT_FALSE(Alarma_Activa(*antes, 36));
@@ -344,18 +346,20 @@ TEST_F(Disparos, TheRecordIsTakenBeforeTheTripActs) {
     EXPECT_NE(antes->Acoplado, 0);
 
     SetUp();
-    p.Registro_Disparo.clear();
     Dispara_Turbina_Por(p, Mensaje_Disparo_Hidrogeno);
     antes = foto();
     EXPECT_NE(antes->Acoplado, 0);
     EXPECT_EQ(Encendidos(*antes, Comb_Carbon), 6);
 
-    // A trip with no record leaves none.
+    // A trip with no record asks for none.
     SetUp();
-    p.Registro_Disparo.clear();
+    const int32_t registros = p.Registros_Disparo;
+    const std::vector<uint8_t> ultimo(j.sim.Juego().Ultimo_Disparo().begin(),
+                                      j.sim.Juego().Ultimo_Disparo().end());
     Disparar_Turbina(p, false);
     Disparar_Caldera(p, false);
-    EXPECT_TRUE(p.Registro_Disparo.empty());
+    EXPECT_EQ(p.Registros_Disparo, registros);
+    EXPECT_TRUE(std::ranges::equal(j.sim.Juego().Ultimo_Disparo(), ultimo));
 }
 
 TEST_F(Disparos, EveryTripEndsTheSootBlowingAndSetsItToManual) {

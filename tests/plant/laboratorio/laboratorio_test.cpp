@@ -2,7 +2,7 @@
 // make-up and effluent tanks, the auxiliary cooling make-up, its start values and its
 // range check.
 
-#include "history/archivo_partida.h"
+#include "store/archivo/archivo.h"
 #include "support.h"
 
 #include <gmock/gmock.h>

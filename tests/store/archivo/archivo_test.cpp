@@ -1,34 +1,24 @@
-// The saved-game file: its byte layout, a round trip, the backup rule and refusals of
-// bad files that leave the running game untouched.
+// The saved-game file's bytes: its layout, a round trip, and refusals of bad files.
 
 #include "support.h"
-#include "temporal.h"
 
-#include "history/archivo_partida.h"
+#include "store/archivo/archivo.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <random>
 
 namespace brasalia {
 namespace {
 
 using prueba::Juego;
-namespace fs = std::filesystem;
 
 // Bytes at the start of record n (1-based).
 template <class T> T En(const std::vector<uint8_t>& d, size_t registro, size_t desplazamiento = 0) {
     T x{};
     std::memcpy(&x, d.data() + (registro - 1) * Bytes_Registro + desplazamiento, sizeof x);
     return x;
-}
-
-// The folder of this test process.
-fs::path Carpeta() {
-    return prueba::Carpeta_Prueba();
 }
 
 // A game played for a while by a monkey, so most fields hold something.
@@ -109,38 +99,6 @@ TEST(Archivo, ASavedGameReadsBackAndWritesTheSameBytes) {
     }
 }
 
-TEST(Archivo, SavingTwiceKeepsTheFirstGameAsTheBackup) {
-    const fs::path ruta = Carpeta() / "Brasalia40.DAT";
-    const fs::path copia = Carpeta() / "Brasalia40.BAK";
-    fs::remove(ruta);
-    fs::remove(copia);
-    Juego j(0);
-    j.p.Reloj.horas = 1;
-    ASSERT_EQ(Graba_Datos(j.p, ruta.string()), std::nullopt);
-    EXPECT_FALSE(fs::exists(copia));
-    j.p.Reloj.horas = 2;
-    ASSERT_EQ(Graba_Datos(j.p, ruta.string()), std::nullopt);
-    EXPECT_EQ(fs::file_size(ruta), Bytes_Archivo);
-    EXPECT_EQ(Coge_Datos(ruta.string()).planta->Reloj.horas, 2);
-    EXPECT_EQ(Coge_Datos(copia.string()).planta->Reloj.horas, 1);
-    EXPECT_FALSE(fs::exists(Carpeta() / "Brasalia40.DAT.nuevo"));
-}
-
-TEST(Archivo, AFailedSaveLeavesThePreviousGameAndItsBackup) {
-    const fs::path ruta = Carpeta() / "Brasalia40.DAT";
-    Juego j(0);
-    j.p.Reloj.horas = 5;
-    ASSERT_EQ(Graba_Datos(j.p, ruta.string()), std::nullopt);
-    // A folder stands where the temporary file would go: the write fails.
-    fs::create_directories(Carpeta() / "Brasalia40.DAT.nuevo" / "ocupado");
-    j.p.Reloj.horas = 6;
-    const auto error = Graba_Datos(j.p, ruta.string());
-    fs::remove_all(Carpeta() / "Brasalia40.DAT.nuevo");
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("cannot be written"), std::string::npos);
-    EXPECT_EQ(Coge_Datos(ruta.string()).planta->Reloj.horas, 5);
-}
-
 TEST(Archivo, BadFilesAreRefusedWithTheirReason) {
     Juego j(1);
     const std::vector<uint8_t> buena = Graba_Bytes(j.p);
@@ -203,37 +161,6 @@ TEST(Archivo, DirtyFillerAndSparesAreIgnored) {
     auto leida = std::make_unique<Planta>();
     ASSERT_EQ(Lee_Bytes(sucia, *leida), std::nullopt);
     EXPECT_EQ(Graba_Bytes(*leida), limpia);
-}
-
-// When the old game cannot become the backup, nothing is lost: the old game, the old
-// backup and no stray temporary file.
-TEST(Archivo, AFailedBackupLeavesTheOldGameAndBackup) {
-    const fs::path carpeta = Carpeta() / "copia_imposible";
-    fs::remove_all(carpeta);
-    fs::create_directories(carpeta / "Brasalia40.BAK" / "ocupado"); // the backup cannot go
-    const fs::path ruta = carpeta / "Brasalia40.DAT";
-    Juego j(0);
-    j.p.Reloj.horas = 5;
-    ASSERT_EQ(Graba_Datos(j.p, ruta.string()), std::nullopt);
-    j.p.Reloj.horas = 6;
-    const auto error = Graba_Datos(j.p, ruta.string());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("backup"), std::string::npos) << *error;
-    EXPECT_EQ(Coge_Datos(ruta.string()).planta->Reloj.horas, 5);
-    EXPECT_TRUE(fs::exists(carpeta / "Brasalia40.BAK" / "ocupado"));
-    size_t archivos = 0;
-    for ([[maybe_unused]] const auto& entrada : fs::directory_iterator(carpeta)) {
-        ++archivos;
-    }
-    EXPECT_EQ(archivos, 2u) << "a temporary file was left behind";
-    fs::remove_all(carpeta);
-}
-
-TEST(Archivo, AMissingFileSaysSo) {
-    const Lectura l = Coge_Datos((Carpeta() / "no_existe.DAT").string());
-    EXPECT_TRUE(l.falta);
-    EXPECT_EQ(l.planta, nullptr);
-    EXPECT_NE(l.error.find("there is no such file"), std::string::npos);
 }
 
 } // namespace

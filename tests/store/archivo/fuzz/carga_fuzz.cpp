@@ -4,10 +4,10 @@
 // value the range checks let through cannot index outside an array or divide by zero.
 
 #include "alarms/sonidos.h"
-#include "history/archivo_partida.h"
 #include "juego/archivo.h"
 #include "juego/control.h"
 #include "sim/plataforma_guion.h"
+#include "store/archivo/archivo.h"
 #include "store/planta.h"
 
 #include <cstdint>
@@ -38,7 +38,6 @@ void Juega(Planta& p, Plataforma& plataforma, int ticks) {
         if (t % 5 == 0) {
             TimerSuena_Timer(p, plataforma);
         }
-        p.Registro_Disparo.clear(); // a trip's record stays in memory
     }
 }
 
@@ -47,6 +46,9 @@ void Juega(Planta& p, Plataforma& plataforma, int ticks) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     static Plataforma_Guion plataforma;
     const std::span<const uint8_t> bytes(datos, tamano);
+    if (tamano != Bytes_Archivo) {
+        return -1; // refused at once by the size check: kept out of the corpus
+    }
     auto leida = std::make_unique<Planta>();
     if (Lee_Bytes(bytes, *leida)) {
         return 0;
