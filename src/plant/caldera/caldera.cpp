@@ -237,7 +237,7 @@ Permiso Permiso_Tiro(const Planta& p, const Clic& clic) {
     if (Falta_Tiro(p) && clic.Teclas != Tecla_Control) {
         return Rehusar("SIN VENTILADORES DE TIRO");
     }
-    return Permitir;
+    return regulador; // with its word while the controller is automatic
 }
 
 } // namespace
