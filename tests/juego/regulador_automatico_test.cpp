@@ -85,5 +85,26 @@ TEST(Nueva_Partida, NoHeredaReactivaNiTiemposDeMolinos) {
     }
 }
 
+// Every menu entry that throws the game away asks first, once the game is under way; a
+// "No" keeps the game as it was.
+TEST(Nueva_Partida, AbandonarPreguntaPasadosLosPrimerosSegundos) {
+    for (const char* entrada :
+         {"Empezar_0", "Empezar_1", "M_Carga", "MDisparo", "Menu_Verde", "Menu_Rojo"}) {
+        Juego j(1, 5);
+        const Comando* c = Tabla_Comandos::Juego().Busca(entrada);
+        ASSERT_NE(c, nullptr) << entrada;
+        ASSERT_NE(c->Pregunta, nullptr) << entrada;
+        EXPECT_EQ(c->Pregunta(j.p, {}), std::nullopt) << entrada << ": just started";
+        j.Segundos(10);
+        const auto pregunta = c->Pregunta(j.p, {});
+        ASSERT_TRUE(pregunta.has_value()) << entrada;
+        EXPECT_EQ(pregunta->Texto, "¿ABANDONAR LA PARTIDA EN CURSO?");
+        const Reloj_Juego antes = j.p.Reloj;
+        EXPECT_EQ(j.Pulsa(entrada, 0, Boton::Izquierdo, 0, false), Resultado_Comando::Cancelado)
+            << entrada;
+        EXPECT_EQ(j.p.Reloj.segundos, antes.segundos) << entrada << ": the game goes on";
+    }
+}
+
 } // namespace
 } // namespace brasalia::prueba

@@ -11,7 +11,11 @@
 #include "ui/ventana_principal.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +60,29 @@ TEST(Nueva_Partida_Ventana, CadaArranqueSeVeEnSeguida) {
     v = Lee_Gasoil(combustibles);
     EXPECT_GT(v.rojos, 0);
     EXPECT_EQ(v.blancos, 0);
+}
+
+// Once the game is under way, "Empezar desde Cero" asks first; Enter answers "No" and
+// the game goes on.
+TEST(Nueva_Partida_Ventana, AbandonarPreguntaYEnterDiceNo) {
+    ui::Ventana_Principal w{4242};
+    Planta& p = w.Estado();
+    for (int i = 0; i < 100; ++i) {
+        w.Ranura();
+    }
+    ASSERT_GE(p.Reloj.segundos, 10);
+    const Reloj_Juego antes = p.Reloj;
+    QString texto;
+    QTimer::singleShot(0, [&texto] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        texto = caja->text();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(caja, &enter);
+    });
+    w.Menus().Accion("Empezar_0")->trigger();
+    EXPECT_EQ(texto, QStringLiteral("¿ABANDONAR LA PARTIDA EN CURSO?"));
+    EXPECT_EQ(p.Reloj.segundos, antes.segundos) << "the game was kept";
 }
 
 // While the window to couple is open its countdown shows on the top panel too, so a
