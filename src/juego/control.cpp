@@ -11,6 +11,11 @@
 #include "plant/comun/kit.h"
 #include "store/planta.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace brasalia {
 
 namespace {
@@ -129,11 +134,25 @@ constexpr Paso Pasos_Segundo[] = {
     {"letrero_disparo", Letrero_Disparo},
 };
 
+// A game under way is not thrown away by a stray click: a new start, a load, a trip
+// analysis or a colour change (which restarts) asks first, but not in a game's first
+// seconds, when there is nothing to lose.
+std::optional<Confirmacion> Pregunta_Abandonar(const Planta& p, const Clic&) {
+    const bool recien_empezada =
+        p.Reloj.horas == 0 && p.Reloj.minutos == 0 && p.Reloj.segundos < 10;
+    if (recien_empezada) {
+        return std::nullopt;
+    }
+    return Confirmacion{"BRASALIA", "¿ABANDONAR LA PARTIDA EN CURSO?"};
+}
+
 constexpr Comando Comandos[] = {
     {"", "Empezar_0", 0, Sin_Ayuda,
-     [](Planta& p, Plataforma& pl, const Clic&) { Empezar(p, pl, 0); }},
+     [](Planta& p, Plataforma& pl, const Clic&) { Empezar(p, pl, 0); }, nullptr,
+     Pregunta_Abandonar},
     {"", "Empezar_1", 0, Sin_Ayuda,
-     [](Planta& p, Plataforma& pl, const Clic&) { Empezar(p, pl, 1); }},
+     [](Planta& p, Plataforma& pl, const Clic&) { Empezar(p, pl, 1); }, nullptr,
+     Pregunta_Abandonar},
     {"", "Menu_para", 0, Sin_Ayuda,
      [](Planta& p, Plataforma&, const Clic&) { Menu_para_Click(p); }},
     {"", "Ine_Lenta", 0, Sin_Ayuda,
@@ -141,14 +160,16 @@ constexpr Comando Comandos[] = {
     {"", "Ine_Rapida", 0, Sin_Ayuda,
      [](Planta& p, Plataforma&, const Clic&) { Ine_Rapida_Click(p); }},
     {"", "Menu_Verde", 0, Sin_Ayuda,
-     [](Planta& p, Plataforma& pl, const Clic&) { Menu_Verde_Click(p, pl); }},
+     [](Planta& p, Plataforma& pl, const Clic&) { Menu_Verde_Click(p, pl); }, nullptr,
+     Pregunta_Abandonar},
     {"", "Menu_Rojo", 0, Sin_Ayuda,
-     [](Planta& p, Plataforma& pl, const Clic&) { Menu_Rojo_Click(p, pl); }},
+     [](Planta& p, Plataforma& pl, const Clic&) { Menu_Rojo_Click(p, pl); }, nullptr,
+     Pregunta_Abandonar},
     {"", "C_Ayuda", 0, Sin_Ayuda,
      [](Planta& p, Plataforma&, const Clic&) { p.Modo_Ayuda = Invierte(p.Modo_Ayuda); }},
     {"", "M_guarda", 0, Sin_Ayuda, M_guarda_Click},
-    {"", "M_Carga", 0, Sin_Ayuda, M_Carga_Click},
-    {"", "MDisparo", 0, Sin_Ayuda, MDisparo_Click},
+    {"", "M_Carga", 0, Sin_Ayuda, M_Carga_Click, nullptr, Pregunta_Abandonar},
+    {"", "MDisparo", 0, Sin_Ayuda, MDisparo_Click, nullptr, Pregunta_Abandonar},
     {"", "Op_Pantallas", Numero_Pantallas, Sin_Ayuda,
      [](Planta& p, Plataforma&, const Clic& c) { Op_Pantallas_Click(p, c.Indice); }},
 };

@@ -39,6 +39,10 @@ bool Cambia_Partida(std::string_view nombre) {
            nombre == "Empezar_1" || nombre == "Menu_Verde" || nombre == "Menu_Rojo";
 }
 
+// Where a game started ready to couple opens: the steam screen, with the coupling
+// button and its countdown.
+constexpr int16_t Pantalla_Acoplar = 2;
+
 // The screens sit right of the trend screen, below the panel.
 const QRect Lugar_Pantallas(Px(4485), 0, Px(7890), Px(6555));
 
@@ -129,6 +133,12 @@ std::string_view Ventana_Principal::Ejecuta(const Comando& comando, const Clic& 
     }
     if (r == Resultado_Comando::Ejecutado && Cambia_Partida(comando.Nombre)) {
         Redibuja_Todo(); // another game: nothing on view may show the old one
+        if (comando.Nombre == "Empezar_1") {
+            // As a click on the screen's button, so a replay of the game shows it too.
+            Clic vapor;
+            vapor.Indice = Pantalla_Acoplar;
+            Ejecuta(Resuelve("Op_Pantallas"), vapor);
+        }
         return motivo;
     }
     Muestra_Pantalla();

@@ -7,6 +7,7 @@
 #include "plant/alternador/alternador.h"
 #include "plant/alternador/perfiles_alternador.h"
 #include "plant/comun/kit.h"
+#include "plant/comun/regulador.h"
 #include "store/planta.h"
 
 #include <array>
@@ -160,8 +161,10 @@ constexpr std::array Comandos{
     Comando{Pantalla, "C_F_AE", 2, Ayuda_Agua_Estator,
             Cambia_Filtro<&Estado_Alternador::Filtros_Agua_Estator>,
             Permiso_Filtro<&Estado_Alternador::Filtros_Agua_Estator>},
-    Comando{Pantalla, "C_Temp_AT", 0, Ayuda_Aceite_Turbina, C_Temp_AT_MouseDown},
-    Comando{Pantalla, "C_Temp_AE", 0, Ayuda_Agua_Estator, C_Temp_AE_MouseDown},
+    Comando{Pantalla, "C_Temp_AT", 0, Ayuda_Aceite_Turbina, C_Temp_AT_MouseDown,
+            Permiso_Regulador<&Estado_Refrigeracion::Ctr_Temp_AT>},
+    Comando{Pantalla, "C_Temp_AE", 0, Ayuda_Agua_Estator, C_Temp_AE_MouseDown,
+            Permiso_Regulador<&Estado_Refrigeracion::Ctr_Temp_AE>},
     Comando{Pantalla, "C_VP_AE", 0, Ayuda_Agua_Estator,
             Abre_Cierra<&Estado_Alternador::Purga_Agua_Estator>, Permiso_Valvula},
     Comando{Pantalla, "C_VAC_AE", 0, Ayuda_Agua_Estator,

@@ -231,7 +231,7 @@ Permiso Permiso_Tiro(const Planta& p, const Clic& clic) {
     if (Falta_Tiro(p) && clic.Teclas != Tecla_Control) {
         return Rehusar("SIN VENTILADORES DE TIRO");
     }
-    return Permitir;
+    return regulador; // with its word while the controller is automatic
 }
 
 // The firing, then the supply ban's countdown (the grid's supervision may just have

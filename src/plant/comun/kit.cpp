@@ -39,6 +39,11 @@ Permiso Permiso_Mas_Menos(const Clic& clic, int16_t automatico, int16_t averiado
     if (automatico != 0 && averiado != 0 && clic.Teclas != Tecla_Control) {
         return Rehusar("AUTOMATICO AVERIADO");
     }
+    // Automatic and sound: the click still acts, but the controller takes the setting
+    // back, so the player is told why nothing seems to change.
+    if (automatico != 0 && clic.Teclas != Tecla_Control) {
+        return Avisar("EN AUTOMATICO: CTRL+CLIC PARA MANUAL");
+    }
     return Permitir;
 }
 

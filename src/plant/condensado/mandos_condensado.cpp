@@ -9,6 +9,7 @@
 #include "economy/llamadas.h"
 #include "plant/comun/equipo.h"
 #include "plant/comun/kit.h"
+#include "plant/comun/regulador.h"
 #include "plant/condensado/condensado.h"
 #include "plant/condensado/perfiles_condensado.h"
 #include "store/planta.h"
@@ -245,7 +246,7 @@ void C_Cal_AP_MouseDown(Planta& p, Plataforma&, const Clic& clic) {
 // "+/-" buttons.
 Permiso Bomba_En_Marcha(const Planta& p, const Clic& clic) {
     return p.Bombas_Alimentacion[static_cast<size_t>(clic.Indice)].Marcha != 0
-               ? Permitir
+               ? Permiso_Mas_Menos(clic, p.Ctr_Velocidad_BAA)
                : Rehusar("BOMBA PARADA");
 }
 
@@ -302,9 +303,12 @@ constexpr std::array Comandos{
             Pregunta_Calentador<Perfil_Calentador_AP>},
     Comando{Pantalla, "C_regula_B_Al", 2, Ayuda_Alimentacion, C_regula_B_Al_MouseDown,
             Bomba_En_Marcha},
-    Comando{Pantalla, "C_V_Aporta", 0, Ayuda_Reposicion, C_V_Aporta_MouseDown},
-    Comando{Pantalla, "C_V_Cond", 0, Ayuda_Condensado, C_V_Cond_MouseDown},
-    Comando{Pantalla, "C_V_Ret_Rep", 0, Ayuda_Calentadores_BP, C_V_Ret_Rep_MouseDown},
+    Comando{Pantalla, "C_V_Aporta", 0, Ayuda_Reposicion, C_V_Aporta_MouseDown,
+            Permiso_Regulador<&Estado_Condensado::Ctr_Reposicion>},
+    Comando{Pantalla, "C_V_Cond", 0, Ayuda_Condensado, C_V_Cond_MouseDown,
+            Permiso_Regulador<&Estado_Condensado::Ctr_Condensado>},
+    Comando{Pantalla, "C_V_Ret_Rep", 0, Ayuda_Calentadores_BP, C_V_Ret_Rep_MouseDown,
+            Permiso_Regulador<&Estado_Condensado::Ctr_Retorno>},
     Comando{Pantalla, "C_V_Calde", 0, Ayuda_Calentadores_AP, C_V_Calde_Click, Permiso_V_Calde},
     Comando{Pantalla, "C_V_Desga", 0, Ayuda_Alimentacion, C_V_Desga_Click, Permiso_Izquierdo},
 };

@@ -319,6 +319,7 @@ void Inicio(Planta& p, Fase_Inicio fase) {
             m.Reparacion = 0;
             m.Aire = 0;
             m.Estado = 0;
+            m.Tiempo_Marcha = 0; // a new game's mills have not run yet
         }
         break;
     default:

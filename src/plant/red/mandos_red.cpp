@@ -40,6 +40,10 @@ void Inicio(Planta& p, Fase_Inicio fase) {
         p.Base_Regulacion = 0;
         p.Paso_Regulacion = Falso;
         p.Regulacion_Abandonada = Falso;
+        // Not on the usual list, but a cold plant must not show the last game's reactive
+        // demand: it is set again only when the demand changes while coupled.
+        p.Reactiva_Objetivo = 0;
+        p.Reactiva_Demandada = 0;
         break;
     case Fase_Inicio::Constantes:
         p.Potencia_Maxima = Potencia_Tope;

@@ -8,6 +8,7 @@
 #include "base/numerico.h"
 #include "economy/llamadas.h"
 #include "plant/comun/kit.h"
+#include "plant/comun/regulador.h"
 #include "plant/disparos/disparos.h"
 #include "plant/vapor/vapor.h"
 #include "store/planta.h"
@@ -218,6 +219,11 @@ void V_Drena_AP_MouseDown(Planta& p, Plataforma&, const Clic& clic) {
     Mueve_Ajuste(clic, d, d.Ajuste, 0, 100);
 }
 
+template <int Primero> Permiso Permiso_Drenaje(const Planta& p, const Clic& clic) {
+    return Permiso_Mas_Menos(clic,
+                             p.Drenajes_Calentadores[static_cast<size_t>(Primero + clic.Indice)]);
+}
+
 void C_Temp_H2_MouseDown(Planta& p, Plataforma&, const Clic& clic) {
     Mueve_Ajuste(clic, p.Ctr_Temp_H2, p.Consigna_Temp_H2(), 1, 100);
 }
@@ -259,9 +265,12 @@ constexpr std::array Comandos{
             Permiso_Cal_BP_VAP},
     Comando{Pantalla, "C_Cal_AP_VAP", 2, Ayuda_Calentadores_AP, C_Cal_AP_VAP_Click,
             Permiso_Cal_AP_VAP},
-    Comando{Pantalla, "V_Drena_BP", 2, Ayuda_Calentadores_BP, V_Drena_BP_MouseDown},
-    Comando{Pantalla, "V_Drena_AP", 2, Ayuda_Calentadores_AP, V_Drena_AP_MouseDown},
-    Comando{Pantalla, "C_Temp_H2", 0, Ayuda_Acoplar, C_Temp_H2_MouseDown},
+    Comando{Pantalla, "V_Drena_BP", 2, Ayuda_Calentadores_BP, V_Drena_BP_MouseDown,
+            Permiso_Drenaje<0>},
+    Comando{Pantalla, "V_Drena_AP", 2, Ayuda_Calentadores_AP, V_Drena_AP_MouseDown,
+            Permiso_Drenaje<2>},
+    Comando{Pantalla, "C_Temp_H2", 0, Ayuda_Acoplar, C_Temp_H2_MouseDown,
+            Permiso_Regulador<&Estado_Refrigeracion::Ctr_Temp_H2>},
     Comando{Pantalla, "C_Acoplar", 0, Ayuda_Acoplar, C_Acoplar_Click, Permiso_Acoplar},
 };
 

@@ -7,6 +7,7 @@
 #include "base/numerico.h"
 #include "plant/comun/equipo.h"
 #include "plant/comun/kit.h"
+#include "plant/comun/regulador.h"
 #include "plant/disparos/disparos.h"
 #include "store/planta.h"
 
@@ -287,7 +288,8 @@ constexpr std::array Comandos{
     Boton_Ventilador(),
     Boton_Equipo<&Estado_Ventiladores::Calentadores_Aire, Perfil_Calentador_Aire>::Crea(
         "F_Ventil", "C_CA_SECUNDARIO", Ayuda_Calentador),
-    Comando{"F_Ventil", "C_Tiro", 0, Ayuda_Tiro, C_Tiro_Ventil},
+    Comando{"F_Ventil", "C_Tiro", 0, Ayuda_Tiro, C_Tiro_Ventil,
+            Permiso_Regulador<&Estado_Caldera::Ctr_Tiro>},
 };
 
 // A stored draught setting or fan index out of range cannot survive a load or a "set".

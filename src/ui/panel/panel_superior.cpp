@@ -4,6 +4,7 @@
 #include "plant/mecheros/mecheros.h"
 #include "store/planta.h"
 #include "ui/kit/estilo.h"
+#include "ui/kit/textos_mimico.h"
 #include "ui/panel/anunciador.h"
 #include "ui/panel/boton_panel.h"
 #include "ui/panel/botones_pantallas.h"
@@ -55,6 +56,14 @@ Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor
     enfria_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0);"));
     enfria_->setGeometry(Caja_Enfria);
     enfria_->hide();
+    acoplar_ = new QLabel(this);
+    acoplar_->setObjectName(QStringLiteral("L_Acoplar"));
+    acoplar_->setFont(Letra_Pequena(6.75));
+    acoplar_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0);"));
+    acoplar_->setGeometry(Caja_Enfria.adjusted(0, 0, 14, 0));
+    acoplar_->setToolTip(
+        QStringLiteral("TIEMPO PARA ACOPLAR (BOTON ACOPLAR EN LA PANTALLA DE VAPOR)"));
+    acoplar_->hide();
 
     luz_ = new Boton_Panel(ejecutor, "C_Luz", Boton_Panel::Disparo::Al_Pulsar, this);
     luz_->setToolTip(QStringLiteral("VER TODAS LAS ALARMAS"));
@@ -104,6 +113,10 @@ void Panel_Superior::Refresca() {
                                              : palette().color(QPalette::Button));
     altavoz_->setVisible(p.PSonidoAl_Visible != 0);
     enfria_->setVisible(p.Enfriando_Caldera != 0 && p.Parpadeo != 0);
+    if (p.Listo_Acoplar != 0) {
+        acoplar_->setText(QStringLiteral("ACOPLAR ") + Segundos(p, p.Cuenta_Acoplar));
+    }
+    acoplar_->setVisible(p.Listo_Acoplar != 0);
     anunciador_->Refresca_Letreros(p);
     llamadas_->Refresca(p);
     pantallas_->Marca(p.Pantalla_Actual);

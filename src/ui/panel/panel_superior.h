@@ -58,6 +58,9 @@ private:
     Boton_Panel* rota_;
     QLabel* altavoz_;
     QLabel* enfria_; // "ENFRIA" while the boiler cools for its shutdown maintenance
+    // The coupling countdown while the window to couple is open, seen from any screen.
+    // It shares ENFRIA's place: a cooling boiler is never ready to couple.
+    QLabel* acoplar_;
     Mini_Pantalla* mini_;
     Lista_Llamadas* llamadas_;
     int imagen_telefono_ = -1;
