@@ -3,6 +3,7 @@
 // inertia step, the random draw of lives and repairs, an alarm following a condition,
 // a Boolean flip, and the "+/-" set-point buttons.
 
+#include "alarms/alarmas.h"
 #include "base/comando.h"
 #include "base/numerico.h"
 #include "base/registros.h"
@@ -30,7 +31,13 @@ inline float Acerca(float valor, float objetivo, float paso) {
 int32_t Sorteo(Planta& p, int32_t base);
 
 // Raises alarm n while the condition holds, clears it otherwise.
-void Alarma_Si(Planta& p, int16_t n, bool condicion);
+inline void Alarma_Si(Planta& p, int16_t n, bool condicion) {
+    if (condicion) {
+        Cuenta_Alarma(p, n);
+    } else {
+        Quita_Alarma(p, n);
+    }
+}
 
 inline int16_t Invierte(int16_t b) {
     return b != 0 ? Falso : Verdadero;
