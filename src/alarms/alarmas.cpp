@@ -70,14 +70,7 @@ void Inicializa_Alarmas(Planta& p) {
     }
 }
 
-bool Alarma_Activa(const Planta& p, int16_t n) {
-    return Numero_Valido(n) && p.Alarmas[n].Activa != 0;
-}
-
-void Cuenta_Alarma(Planta& p, int16_t n) {
-    if (!Numero_Valido(n) || p.Alarmas[n].Activa != 0) {
-        return;
-    }
+void Levanta_Alarma(Planta& p, int16_t n) {
     auto& a = p.Alarmas[n];
     const bool aviso = Es_Aviso(n);
     if (!aviso) {
@@ -124,10 +117,7 @@ void Cuenta_Alarma(Planta& p, int16_t n) {
     Agrega_Linea(p.Historial_Alarmas, Linea_Registro(sello, a.Texto, cola));
 }
 
-void Quita_Alarma(Planta& p, int16_t n) {
-    if (!Numero_Valido(n) || p.Alarmas[n].Activa == 0) {
-        return;
-    }
+void Apaga_Alarma(Planta& p, int16_t n) {
     p.Alarmas[n].Activa = Falso;
     Agrega_Linea(p.Historial_Alarmas, Linea_Registro(p.Reloj, p.Alarmas[n].Texto, "-OUT- "));
     p.Alarma_Fuera = Verdadero;

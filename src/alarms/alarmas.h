@@ -4,6 +4,7 @@
 
 #include "alarms/estado_alarmas.h"
 #include "base/reloj.h"
+#include "store/planta.h"
 
 #include <array>
 #include <cstdint>
@@ -35,12 +36,28 @@ inline constexpr std::array<Rgb, 9> Colores_Alarma = {{
 }};
 inline constexpr Rgb Color_Alarma_Apagada = {64, 64, 64};
 
-struct Planta;
-
 void Inicializa_Alarmas(Planta& p);
-void Cuenta_Alarma(Planta& p, int16_t n); // raise; no effect when already active
-void Quita_Alarma(Planta& p, int16_t n);  // clear; no effect when not active
-bool Alarma_Activa(const Planta& p, int16_t n);
+
+// A few hundred alarm calls a tick find the alarm already as asked: that test is inline,
+// the change itself (history line, calls) out of line.
+void Levanta_Alarma(Planta& p, int16_t n); // n valid and not active
+void Apaga_Alarma(Planta& p, int16_t n);   // n valid and active
+
+inline bool Alarma_Activa(const Planta& p, int16_t n) {
+    return n >= 1 && n <= Numero_Alarmas && p.Alarmas[n].Activa != 0;
+}
+// Raise; no effect when already active.
+inline void Cuenta_Alarma(Planta& p, int16_t n) {
+    if (n >= 1 && n <= Numero_Alarmas && p.Alarmas[n].Activa == 0) {
+        Levanta_Alarma(p, n);
+    }
+}
+// Clear; no effect when not active.
+inline void Quita_Alarma(Planta& p, int16_t n) {
+    if (Alarma_Activa(p, n)) {
+        Apaga_Alarma(p, n);
+    }
+}
 
 // The 61-character line of the alarm history and the maintenance log: time stamp,
 // text right-aligned in 35 columns, then a 6-column tail (the count, "----- ",

@@ -8,28 +8,6 @@
 
 namespace brasalia {
 
-double Coste_Por_Tick(const Planta& p, Clase_Coste clase) {
-    switch (clase) {
-    case Clase_Coste::Aux_300:
-        return p.Coste_Aux_300;
-    case Clase_Coste::Aux_200:
-        return p.Coste_Aux_200;
-    case Clase_Coste::Aux_100:
-        return p.Coste_Aux_100;
-    case Clase_Coste::Aux_50:
-        return p.Coste_Aux_50;
-    case Clase_Coste::Aux_25:
-        return p.Coste_Aux_25;
-    case Clase_Coste::Aux_15:
-        return p.Coste_Aux_15;
-    case Clase_Coste::Aux_10:
-        return p.Coste_Aux_10;
-    case Clase_Coste::Aux_5:
-        return p.Coste_Aux_5;
-    }
-    return 0;
-}
-
 void Inicializa_Gastos(Planta& p) {
     // The balance follows at the next second; the per-tick rates belong to the market.
     for (double* cuenta :

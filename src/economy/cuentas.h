@@ -22,7 +22,28 @@ enum class Clase_Coste : uint8_t {
 
 struct Planta;
 
-double Coste_Por_Tick(const Planta& p, Clase_Coste clase);
+// Inline: every running unit asks it every tick.
+inline double Coste_Por_Tick(const Estado_Cuentas& c, Clase_Coste clase) {
+    switch (clase) {
+    case Clase_Coste::Aux_300:
+        return c.Coste_Aux_300;
+    case Clase_Coste::Aux_200:
+        return c.Coste_Aux_200;
+    case Clase_Coste::Aux_100:
+        return c.Coste_Aux_100;
+    case Clase_Coste::Aux_50:
+        return c.Coste_Aux_50;
+    case Clase_Coste::Aux_25:
+        return c.Coste_Aux_25;
+    case Clase_Coste::Aux_15:
+        return c.Coste_Aux_15;
+    case Clase_Coste::Aux_10:
+        return c.Coste_Aux_10;
+    case Clase_Coste::Aux_5:
+        return c.Coste_Aux_5;
+    }
+    return 0;
+}
 // Resets every account; the capital goes back to 5000.
 void Inicializa_Gastos(Planta& p);
 

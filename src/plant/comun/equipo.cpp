@@ -25,14 +25,6 @@ std::string Texto_Unidad(std::string_view texto, const Perfil_Equipo& perfil, in
     return s;
 }
 
-float* Variable_Vibracion(Planta& p, const Perfil_Equipo& perfil, int i) {
-    if (perfil.Variable_Vibracion < 0) {
-        return nullptr;
-    }
-    const int n = perfil.Variable_Vibracion + i;
-    return n < Numero_Variables ? &p.Variables[n].Valor : nullptr;
-}
-
 } // namespace
 
 int32_t Valor_Base(const Planta& p, Base_Tiempo base) {
@@ -61,26 +53,6 @@ int32_t Nueva_Reparacion(Planta& p, Base_Tiempo base) {
     return Sorteo(p, Valor_Base(p, base));
 }
 
-void Temperatura_Motor(Planta& p, Equipo& e) {
-    if (Alarma_Activa(p, alarma::Sin_Bomba_Refrig_Auxiliar)) {
-        e.Temperatura += p.Paso_Inercia;
-    } else {
-        e.Temperatura = p.Variables[var::Temperatura_Agua_Refrig_Aux].Valor;
-    }
-}
-
-bool Cuenta_Reparacion(int32_t& reparacion) {
-    if (reparacion <= 0) {
-        return false;
-    }
-    reparacion -= 1;
-    if (reparacion >= 1) {
-        return false;
-    }
-    reparacion = 0;
-    return true;
-}
-
 float Aguja_Fin_Vida(Planta& p, int32_t vida, bool fraccion) {
     const double resto = 1200.0 - static_cast<double>(vida) / p.Pasos_Por_Segundo;
     const bool menos = Int(p.Rnd() * 10.0f) >= 5;
@@ -90,15 +62,10 @@ float Aguja_Fin_Vida(Planta& p, int32_t vida, bool fraccion) {
     return menos ? 50.0f - salto : 50.0f + salto;
 }
 
-bool Vibra_Equipo(Planta& p, Equipo& e, float& variable) {
-    if (e.Vida < int32_t{p.Pasos_Por_Segundo} * 1200) {
-        const double resto = 1200.0 - static_cast<double>(e.Vida) / p.Pasos_Por_Segundo;
-        variable = CSng(resto / 12.0);
-        e.Vibracion = Aguja_Fin_Vida(p, e.Vida);
-        return true;
-    }
-    e.Vibracion = 50;
-    return false;
+void Vibra_Fin_Vida(Planta& p, Equipo& e, float& variable) {
+    const double resto = 1200.0 - static_cast<double>(e.Vida) / p.Pasos_Por_Segundo;
+    variable = CSng(resto / 12.0);
+    e.Vibracion = Aguja_Fin_Vida(p, e.Vida);
 }
 
 void Averia_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
@@ -109,37 +76,9 @@ void Averia_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i) {
     Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparando, perfil, i), false, e.Reparacion);
 }
 
-void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i, Ciclo ciclo) {
-    float* vibracion = Variable_Vibracion(p, perfil, i);
-    if (e.Marcha != 0) {
-        p.Coste_Consumo_Auxiliar += Coste_Por_Tick(p, perfil.Coste);
-        bool sobrecarga = false;
-        if (perfil.Temperatura_Motor) {
-            Temperatura_Motor(p, e);
-            sobrecarga = e.Temperatura > 75;
-            if (sobrecarga && perfil.Sobrecarga_Agota_Vida) {
-                e.Vida = -1;
-            }
-        }
-        if (vibracion != nullptr) {
-            Vibra_Equipo(p, e, *vibracion);
-        }
-        if (ciclo.Desgasta) {
-            e.Vida -= 1;
-        }
-        if (ciclo.Averia || e.Vida < 0 || sobrecarga) {
-            Averia_Equipo(p, e, perfil, i);
-        }
-        return;
-    }
-    e.Vibracion = 0;
-    if (vibracion != nullptr) {
-        *vibracion = 0;
-    }
-    if (Cuenta_Reparacion(e)) {
-        Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Reparada + i));
-        Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparada, perfil, i), true, 0);
-    }
+void Fin_Reparacion(Planta& p, const Perfil_Equipo& perfil, int i) {
+    Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Reparada + i));
+    Anota_Parte(p, Texto_Unidad(perfil.Texto_Reparada, perfil, i), true, 0);
 }
 
 bool Arranca_Equipo(std::span<Equipo> unidades, int i) {

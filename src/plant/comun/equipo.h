@@ -3,7 +3,9 @@
 // cost, motor temperature, vibration, wear, failure, repair countdown and the
 // operator's start, stop and repair orders. An area only supplies its numbers.
 
+#include "alarms/alarmas.h"
 #include "base/comando.h"
+#include "base/nombres.h"
 #include "base/registros.h"
 #include "economy/cuentas.h"
 #include "store/planta.h"
@@ -57,21 +59,46 @@ int32_t Nueva_Reparacion(Planta& p, Base_Tiempo base); // Int(Rnd x B) + B
 
 // Motor temperature of a running unit: it climbs by the inertia step while no
 // auxiliary cooling pump runs (alarm 85), else it follows the auxiliary cooling water.
-void Temperatura_Motor(Planta& p, Equipo& e);
+inline void Temperatura_Motor(Planta& p, Equipo& e) {
+    if (Alarma_Activa(p, alarma::Sin_Bomba_Refrig_Auxiliar)) {
+        e.Temperatura += p.Paso_Inercia;
+    } else {
+        e.Temperatura = p.Variables[var::Temperatura_Agua_Refrig_Aux].Valor;
+    }
+}
 // A stopped unit's repair counts down; true in the tick it ends (left at 0).
-bool Cuenta_Reparacion(int32_t& reparacion);
+inline bool Cuenta_Reparacion(int32_t& reparacion) {
+    if (reparacion <= 0) {
+        return false;
+    }
+    reparacion -= 1;
+    if (reparacion >= 1) {
+        return false;
+    }
+    reparacion = 0;
+    return true;
+}
 inline bool Cuenta_Reparacion(Equipo& e) {
     return Cuenta_Reparacion(e.Reparacion);
 }
 
-// Vibration of a running unit: over its last 1200 seconds of life the variable climbs
-// to 100 and the needle jitters about 50; before that the needle shows 50 and the
-// variable keeps its value. True when the variable was written.
-bool Vibra_Equipo(Planta& p, Equipo& e, float& variable);
 // The jittering needle of a unit with `vida` ticks left, inside its last 1200 seconds:
 // 50 minus or plus a random step of up to CInt(seconds gone / 80); with `fraccion` the
 // bound is not rounded (units without a vibration variable), so it starts at 0.
 float Aguja_Fin_Vida(Planta& p, int32_t vida, bool fraccion = false);
+// The last 1200 seconds of a running unit's life: the variable climbs, the needle jitters.
+[[gnu::cold]] void Vibra_Fin_Vida(Planta& p, Equipo& e, float& variable);
+// Vibration of a running unit: over its last 1200 seconds of life the variable climbs
+// to 100 and the needle jitters about 50; before that the needle shows 50 and the
+// variable keeps its value. True when the variable was written.
+inline bool Vibra_Equipo(Planta& p, Equipo& e, float& variable) {
+    if (e.Vida < int32_t{p.Pasos_Por_Segundo} * 1200) {
+        Vibra_Fin_Vida(p, e, variable);
+        return true;
+    }
+    e.Vibracion = 50;
+    return false;
+}
 
 // What an area adds to a unit's tick: where a wear draw picks the unit that ages, the
 // others run without losing life (Desgasta false); Averia is a further cause for a
@@ -81,11 +108,55 @@ struct Ciclo {
     bool Averia = false;
 };
 
-// One tick of unit i of an array.
-void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i, Ciclo ciclo = {});
 // The end of a running unit's life: new life and repair drawn, stopped, called in and
 // logged.
-void Averia_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i);
+[[gnu::cold]] void Averia_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i);
+// The tick a repair ends: the shop calls and the log says so.
+[[gnu::cold]] void Fin_Reparacion(Planta& p, const Perfil_Equipo& perfil, int i);
+
+// Unit i's vibration variable, or none.
+inline float* Variable_Vibracion(Planta& p, const Perfil_Equipo& perfil, int i) {
+    if (perfil.Variable_Vibracion < 0) {
+        return nullptr;
+    }
+    const int n = perfil.Variable_Vibracion + i;
+    return n < Numero_Variables ? &p.Variables[n].Valor : nullptr;
+}
+
+// One tick of unit i of an array. Sixty-odd units run it every tick: the usual path is
+// inline, failure, repair's end and the last minutes of life are out of line.
+inline void Ciclo_Equipo(Planta& p, Equipo& e, const Perfil_Equipo& perfil, int i,
+                         Ciclo ciclo = {}) {
+    float* vibracion = Variable_Vibracion(p, perfil, i);
+    if (e.Marcha != 0) {
+        p.Coste_Consumo_Auxiliar += Coste_Por_Tick(p, perfil.Coste);
+        bool sobrecarga = false;
+        if (perfil.Temperatura_Motor) {
+            Temperatura_Motor(p, e);
+            sobrecarga = e.Temperatura > 75;
+            if (sobrecarga && perfil.Sobrecarga_Agota_Vida) {
+                e.Vida = -1;
+            }
+        }
+        if (vibracion != nullptr) {
+            Vibra_Equipo(p, e, *vibracion);
+        }
+        if (ciclo.Desgasta) {
+            e.Vida -= 1;
+        }
+        if (ciclo.Averia || e.Vida < 0 || sobrecarga) {
+            Averia_Equipo(p, e, perfil, i);
+        }
+        return;
+    }
+    e.Vibracion = 0;
+    if (vibracion != nullptr) {
+        *vibracion = 0;
+    }
+    if (Cuenta_Reparacion(e)) {
+        Fin_Reparacion(p, perfil, i);
+    }
+}
 
 // Operator orders; a unit under repair ignores them all.
 bool Arranca_Equipo(std::span<Equipo> unidades, int i); // sets Preferida, clears the partner's

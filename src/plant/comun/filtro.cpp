@@ -32,23 +32,7 @@ void Filtro_Nuevo(Planta& p, Filtro& f, double vida, bool en_servicio) {
     f.En_Servicio = Booleano(en_servicio);
 }
 
-float Suciedad_Filtro(const Filtro& f) {
-    // A filter never given a life reads as fully clogged rather than dividing by 0.
-    if (f.Capacidad <= 0) {
-        return 100.0f;
-    }
-    return CSng(100.0 - static_cast<double>(f.Restante) * 100.0 / f.Capacidad);
-}
-
-std::optional<float> Ciclo_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& perfil, int i,
-                                  int numero) {
-    if (numero == 0) {
-        numero = i + 1;
-    }
-    if (f.En_Servicio != 0) {
-        f.Restante = std::max(f.Restante - 1, int32_t{0});
-        return Suciedad_Filtro(f);
-    }
+void Limpia_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& perfil, int i, int numero) {
     if (f.Restante < f.Capacidad) {
         if (f.Limpiando == 0) {
             Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Limpiando + i));
@@ -62,12 +46,11 @@ std::optional<float> Ciclo_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& per
             f.Capacidad = Nueva_Capacidad(p, p.Vida_Filtro * perfil.Parte_Vida);
             f.Restante = f.Capacidad;
         }
-    } else if (f.Limpiando != 0) {
+    } else {
         f.Limpiando = Falso;
         Recibe_Llamada(p, static_cast<int16_t>(perfil.Mensaje_Limpio + i));
         Anota_Parte(p, Texto_Filtro(perfil.Texto_Limpio, numero), true, 0);
     }
-    return std::nullopt;
 }
 
 bool Boton_Filtro(std::span<Filtro> filtros, int i) {

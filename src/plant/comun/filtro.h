@@ -3,9 +3,11 @@
 // pair is in service and clogs tick by tick; the other, when dirty, is cleaned by
 // Paso_Limpieza ticks of service per tick and then gets a new life.
 
+#include "base/numerico.h"
 #include "base/registros.h"
 #include "base/visita.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -36,13 +38,32 @@ int32_t Nueva_Capacidad(Planta& p, double vida);
 void Filtro_Nuevo(Planta& p, Filtro& f, double vida, bool en_servicio);
 
 // Clogging 0..100 %: 100 - Restante x 100 / Capacidad.
-float Suciedad_Filtro(const Filtro& f);
+inline float Suciedad_Filtro(const Filtro& f) {
+    // A filter never given a life reads as fully clogged rather than dividing by 0.
+    if (f.Capacidad <= 0) {
+        return 100.0f;
+    }
+    return CSng(100.0 - static_cast<double>(f.Restante) * 100.0 / f.Capacidad);
+}
+
+// A filter out of service that is dirty or still marked cleaning: one tick of cleaning.
+[[gnu::cold]] void Limpia_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& perfil, int i,
+                                 int numero);
 
 // One tick of filter i. In service it clogs and the result is its clogging %; out of
 // service it is cleaned when dirty (nothing is returned). The maintenance lines carry
-// `numero`, or i + 1 when it is 0.
-std::optional<float> Ciclo_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& perfil, int i,
-                                  int numero = 0);
+// `numero`, or i + 1 when it is 0. Inline: the usual tick only clogs or does nothing.
+inline std::optional<float> Ciclo_Filtro(Planta& p, Filtro& f, const Perfil_Filtro& perfil, int i,
+                                         int numero = 0) {
+    if (f.En_Servicio != 0) {
+        f.Restante = std::max(f.Restante - 1, int32_t{0});
+        return Suciedad_Filtro(f);
+    }
+    if (f.Restante < f.Capacidad || f.Limpiando != 0) {
+        Limpia_Filtro(p, f, perfil, i, numero == 0 ? i + 1 : numero);
+    }
+    return std::nullopt;
+}
 
 // The filter button: ignored while filter i is cleaning; otherwise filter i goes
 // into service and the others of the set out. True when it acted.

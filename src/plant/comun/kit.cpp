@@ -9,14 +9,6 @@ int32_t Sorteo(Planta& p, int32_t base) {
     return CLng(Int(static_cast<double>(p.Rnd()) * base) + base);
 }
 
-void Alarma_Si(Planta& p, int16_t n, bool condicion) {
-    if (condicion) {
-        Cuenta_Alarma(p, n);
-    } else {
-        Quita_Alarma(p, n);
-    }
-}
-
 int Paso_Teclas(const Clic& clic) {
     if (clic.Teclas == 0) {
         return 1;

@@ -3,6 +3,7 @@
 // inertia step, the random draw of lives and repairs, an alarm following a condition,
 // the "+/-" set-point buttons and a controller's row in its area's registration.
 
+#include "alarms/alarmas.h"
 #include "base/area.h"
 #include "base/comando.h"
 #include "base/numerico.h"
@@ -31,7 +32,13 @@ inline float Acerca(float valor, float objetivo, float paso) {
 int32_t Sorteo(Planta& p, int32_t base);
 
 // Raises alarm n while the condition holds, clears it otherwise.
-void Alarma_Si(Planta& p, int16_t n, bool condicion);
+inline void Alarma_Si(Planta& p, int16_t n, bool condicion) {
+    if (condicion) {
+        Cuenta_Alarma(p, n);
+    } else {
+        Quita_Alarma(p, n);
+    }
+}
 
 // The step of a "+/-" click: 1, 10 with Shift alone, 0 with any other modifier.
 int Paso_Teclas(const Clic& clic);

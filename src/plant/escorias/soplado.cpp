@@ -47,11 +47,15 @@ struct Recuento {
 Recuento Ensucia(Planta& p) {
     Recuento r;
     const double b = Presion(p);
+    // A boiler without pressure adds nothing: 0 / factor is that same 0 (its sign kept)
+    // for any factor above 0, so the thirty divisions are spared.
+    const bool sin_presion = b == 0 && p.Pasos_Por_Segundo > 0;
     for (Lado* lado : {&p.Sopladores_Izquierda, &p.Sopladores_Derecha}) {
         for (int s = 1; s <= Ultimo_Soplador; ++s) {
             Soplador& sop = (*lado)[static_cast<size_t>(s)];
             const double factor = std::max<double>(sop.Ensuciamiento, 1) * p.Pasos_Por_Segundo;
-            double escoria = static_cast<double>(sop.Escoria) + b / factor;
+            const double subida = sin_presion ? b : b / factor;
+            double escoria = static_cast<double>(sop.Escoria) + subida;
             if (escoria > 100) {
                 Al_Cenicero(p, escoria - 100);
                 escoria = 100;
