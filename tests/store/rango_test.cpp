@@ -1,6 +1,6 @@
 // Which value is out of its range: named by its state path, from a set and from a file.
 
-#include "history/archivo_partida.h"
+#include "store/archivo/archivo.h"
 #include "store/rango.h"
 #include "support.h"
 
