@@ -102,6 +102,7 @@ void Sanea(Planta& p) {
     Acota(p.Mensaje_Actual, 0, Ultimo_Mensaje);
     Acota(p.Imagen_Telefono, Telefono_Colgado, Telefono_Marcando);
     Acota(p.Llamada_Seleccionada, -1, Numero_Solicitudes - 1);
+    Acota(p.Solicitud_Pendiente, 0, Numero_Solicitudes - 1);
     Acota(p.Tonos_Respuesta, 0, 8);
     Acota(p.Espera_Respuesta, 0, 58);
 }

@@ -1,5 +1,6 @@
 #include "history/curvas.h"
 
+#include "base/nombres.h"
 #include "base/numerico.h"
 #include "history/variables.h"
 #include "store/planta.h"
@@ -123,7 +124,70 @@ constexpr Comando Comandos[] = {
 // The process variables and the trend screen share one state.
 namespace {
 
+// The process variables that are levels, feeder and pump speeds or the draught, on
+// their percent scale. Left out, as the plant takes them past 100 for a while: the
+// vibration readings (a unit stopped by an overheated motor reads just past 100 for
+// its last tick), the auxiliary cooling tank (its make-up overfills it until the next
+// tick's overflow) and the boiler temperature (a trip's record, taken within the tick,
+// holds it before it is clamped).
+struct Rango_Variable {
+    int variable;
+    float minimo;
+    float maximo;
+};
+constexpr Rango_Variable Rangos_Variables[] = {
+    {var::Nivel_Calderin, 0, 100},
+    {var::Nivel_Molino_A, 0, 100},
+    {var::Nivel_Molino_B, 0, 100},
+    {var::Nivel_Molino_C, 0, 100},
+    {var::Nivel_Molino_D, 0, 100},
+    {var::Velocidad_Alimentador_A, 0, 100},
+    {var::Velocidad_Alimentador_B, 0, 100},
+    {var::Velocidad_Alimentador_C, 0, 100},
+    {var::Velocidad_Alimentador_D, 0, 100},
+    {var::Nivel_Condensador, 0, 100},
+    {var::Vacio_Condensador, -100, 100},
+    {var::Nivel_Desgasificador, 0, 100},
+    {var::Velocidad_Bomba_Agua_Aliment_1, 0, 100},
+    {var::Velocidad_Bomba_Agua_Aliment_2, 0, 100},
+    {var::Nivel_Calentador_Bp_1, 0, 100},
+    {var::Nivel_Calentador_Bp_2, 0, 100},
+    {var::Nivel_Calentador_Ap_1, 0, 100},
+    {var::Nivel_Calentador_Ap_2, 0, 100},
+    {var::Nivel_Tanque_Agua_Estator, 0, 100},
+    {var::Tiro_Hogar, 0, 100},
+    {var::Nivel_Silo_Cenizas, 0, 100},
+    {var::Nivel_Tolva_Carbon_A, 0, 100},
+    {var::Nivel_Tolva_Carbon_B, 0, 100},
+    {var::Nivel_Tolva_Carbon_C, 0, 100},
+    {var::Nivel_Tolva_Carbon_D, 0, 100},
+    {var::Nivel_Pila_Carbon, 0, 100},
+    {var::Nivel_Escoria_Cenicero, 0, 100},
+    {var::Nivel_Escoria_Silo_1, 0, 100},
+    {var::Nivel_Escoria_Silo_2, 0, 100},
+    {var::Nivel_Tanque_Reposicion, 0, 100},
+    {var::Nivel_Tanque_Fuel, 0, 100},
+    {var::Nivel_Tanque_Gasoil, 0, 100},
+    {var::Botellas_Hidrogeno, 0, 100},
+    {var::Nivel_Tanque_Agua_Dulce, 0, 100},
+    {var::Nivel_Tanque_Agua_Filtrada, 0, 100},
+    {var::Nivel_Tanque_Molienda, 0, 100},
+    {var::Nivel_Tanque_Caliza, 0, 100},
+    {var::Nivel_Pozo_Yeso_Caliza, 0, 100},
+    {var::Densidad_Salida_Bombas_Yeso, 0, 100}, // 0 in a plant started from cold
+    {var::Nivel_Silo_Yeso, 0, 100},
+    {var::Cantidad_So2_Salida, 0, 100},
+};
+
 void Sanea(Planta& p) {
+    for (Variable_Proceso& v : p.Variables) {
+        if (!std::isfinite(v.Valor)) {
+            v.Valor = 0;
+        }
+    }
+    for (const Rango_Variable& r : Rangos_Variables) {
+        Acota(p.Variables[r.variable].Valor, r.minimo, r.maximo);
+    }
     for (int16_t& n : p.Variables_Curvas) {
         Acota(n, 0, Numero_Variables - 1);
     }

@@ -150,7 +150,7 @@ TEST_F(Menu_Archivo, TheAnalysisShowsTheMomentOfTheTrip) {
     Recibe_Llamada(p, 12);
 
     j.Pulsa("MDisparo");
-    EXPECT_TRUE(j.plataforma.Avisos.empty());
+    EXPECT_TRUE(j.plataforma.Avisos.empty()) << j.plataforma.Avisos[0].pregunta;
     EXPECT_EQ(p.Analizando_Disparo, Verdadero);
     EXPECT_EQ(p.Transcurrir_Activo, Falso);
     EXPECT_EQ(p.L_Pausa_Visible, Verdadero);

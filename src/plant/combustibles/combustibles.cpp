@@ -405,6 +405,7 @@ void Sanea(Planta& p) {
         Acota(*nivel, 0, 100);
     }
     Acota(p.Valvula_Presion_Fuel(), 0, 100);
+    Acota(p.Consigna_Temp_Fuel(), 1, 100);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "plant/comun/entregas.h"
 #include "store/planta.h"
 
+#include <string>
+#include <type_traits>
+
 namespace brasalia {
 
 namespace {
@@ -29,6 +32,34 @@ void Inicio(Planta& p, Fase_Inicio fase) {
     }
 }
 
+// Every unit of every area, wherever its records live: its gauge needle reads 0..100.
+class Agujas_Equipos {
+public:
+    template <class T> void operator()(const char*, T& campo) { Entra(campo); }
+
+private:
+    template <class T> void Entra(T& campo) {
+        if constexpr (std::is_base_of_v<Equipo, T>) {
+            Acota(static_cast<Equipo&>(campo).Vibracion, 0, 100);
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        } else if constexpr (requires {
+                                 campo.size();
+                                 campo[0];
+                             }) {
+            for (size_t i = 0; i < campo.size(); ++i) {
+                Entra(campo[i]);
+            }
+        } else {
+            Visita(*this, campo);
+        }
+    }
+};
+
+void Sanea(Planta& p) {
+    Agujas_Equipos agujas;
+    Visita_Planta(agujas, p);
+}
+
 constexpr Paso Pasos_Tick[] = {
     {"aviso_transporte", Simula_Aviso_Transporte},
 };
@@ -40,6 +71,7 @@ template <> const Registro_Area& Registro_De<Estado_Comun>() {
         .Nombre = "comun",
         .Inicio = Inicio,
         .Tick = Pasos_Tick,
+        .Sanea = Sanea,
     };
     return registro;
 }

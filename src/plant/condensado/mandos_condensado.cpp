@@ -339,10 +339,6 @@ void Sanea(Planta& p) {
     for (Equipo& b : p.Bombas_Alimentacion) {
         Acota(b.Valor, 0, 100);
     }
-    for (int n : {var::Nivel_Calderin, var::Nivel_Condensador, var::Nivel_Desgasificador,
-                  var::Nivel_Tanque_Agua_Estator, var::Nivel_Tanque_Reposicion}) {
-        Acota(p.Variables[n].Valor, 0, 100);
-    }
 }
 
 } // namespace

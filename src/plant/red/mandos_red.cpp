@@ -132,9 +132,8 @@ constexpr std::array Comandos{
 // Back in range after a scenario "set" or a load: the offer, the angle, the drawn power
 // factor and the full tolerance.
 void Sanea(Planta& p) {
-    if (!(p.Potencia_Maxima >= Potencia_Minima)) {
-        p.Potencia_Maxima = 0;
-    }
+    // The operator offers 0 or 50..300, but the emissions limit may cut the offer to
+    // any load below 50.
     Acota(p.Potencia_Maxima, 0, Potencia_Tope);
     Acota(p.Angulo_Factor, 0, Angulo_Tope);
     Acota(p.Factor_Potencia, 0, 1);

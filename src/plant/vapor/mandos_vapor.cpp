@@ -294,10 +294,6 @@ void Sanea(Planta& p) {
     for (Automatismo& d : p.Drenajes_Calentadores) {
         Acota(d.Ajuste, 0, 100);
     }
-    Acota(p.Variables[var::Vacio_Condensador].Valor, -100, 100);
-    for (int n = var::Nivel_Calentador_Bp_1; n <= var::Nivel_Calentador_Ap_2; ++n) {
-        Acota(p.Variables[n].Valor, 0, 100);
-    }
 }
 
 } // namespace

@@ -495,12 +495,12 @@ TEST(Red_Inicio, BothModesStartUncoupledAtThreeHundredWithFullTolerances) {
 
 TEST(Red_Saneo, ASetValueOutOfRangeComesBackIntoIt) {
     Juego j(1, 3);
-    j.p.Potencia_Maxima = 20;
+    j.p.Potencia_Maxima = 320;
     j.p.Angulo_Factor = 95;
     j.p.Factor_Potencia = 3;
     j.p.Tolerancia_Base = 0;
     Registro_De<Estado_Red>().Sanea(j.p);
-    EXPECT_EQ(j.p.Potencia_Maxima, 0);
+    EXPECT_EQ(j.p.Potencia_Maxima, 300);
     EXPECT_EQ(j.p.Angulo_Factor, 89);
     EXPECT_EQ(j.p.Factor_Potencia, 1);
     EXPECT_EQ(j.p.Tolerancia_Base, 1);
