@@ -1,11 +1,13 @@
 #include "sim/simulador.h"
 
+#include "base/nombres.h"
 #include "juego/archivo.h"
 #include "juego/comandos.h"
 #include "juego/control.h"
 #include "juego/disco.h"
 #include "sim/asignacion.h"
 #include "sim/limites.h"
+#include "sim/mono.h"
 #include "store/planta.h"
 #include "store/rango.h"
 
@@ -31,12 +33,13 @@ struct Opciones {
     std::vector<std::pair<std::string, std::string>> asignaciones;
     bool silencioso = false;
     bool controles = false;
+    std::optional<uint64_t> mono; // --monkey: the random operator's seed
 };
 
 constexpr const char* Uso =
     "usage: brasalia-sim [--mode 0|1] [--seed N] [--seconds S | --ticks T] [--script FILE]\n"
     "                    [--load FILE] [--save FILE] [--state-json FILE|-] [--quiet]\n"
-    "                    [--set NAME=VALUE ...] [--trip-record DIR]\n"
+    "                    [--set NAME=VALUE ...] [--trip-record DIR] [--monkey N]\n"
     "       brasalia-sim --replay FILE [--seconds S | --ticks T] [--state-json FILE|-]\n"
     "                    plays a recorded game again, from its own seed and start mode\n"
     "       brasalia-sim --controls   lists every control a script can name\n"
@@ -100,6 +103,12 @@ std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Op
             o.repeticion = a == "--replay";
         });
     }
+    opcion("--monkey", [&](const std::string& v) {
+        o.mono = Lee_Semilla(v);
+        if (!o.mono) {
+            throw Fallo("--monkey must be a whole number, not '" + v + "'");
+        }
+    });
     opcion("--load", [&](const std::string& v) { o.cargar = v; });
     opcion("--save", [&](const std::string& v) { o.guardar = v; });
     opcion("--state-json", [&](const std::string& v) { o.estado_json = v; });
@@ -137,6 +146,9 @@ std::optional<std::string> Lee_Opciones(const std::vector<std::string>& args, Op
     }
     if (ayuda) {
         return std::string();
+    }
+    if (o.mono && !o.guion.empty()) {
+        return "--monkey plays alone: give no --script or --replay";
     }
     return std::nullopt;
 }
@@ -183,6 +195,66 @@ std::optional<std::string> Comprueba_Cargas(const std::string& guion,
         }
     }
     return std::nullopt;
+}
+
+struct Informe_Mono {
+    int64_t clics = 0;
+    int64_t rellenos = 0;
+    int64_t comprobaciones = 0;
+    std::optional<std::string> hallazgo;
+};
+
+// Whether every value is a number and in its range, named by the hour it was found.
+std::optional<std::string> Comprueba_Valores(const Planta& p, int64_t ranura) {
+    const std::string cuando = "at slot " + std::to_string(ranura) + ", '";
+    if (const auto campo = Valor_No_Finito(p)) {
+        return cuando + *campo + "' is not a number";
+    }
+    if (const auto campo = Fuera_De_Rango(p)) {
+        return cuando + *campo + "' is out of its range";
+    }
+    return std::nullopt;
+}
+
+// The random operator plays the whole run. Each simulated hour the values are checked
+// and the stores that deliveries fill are topped up, as a player ordering fuel, coal,
+// limestone, hydrogen and water would keep them; so are the tanks and the drum at the
+// start, so the boiler can be fired.
+Informe_Mono Juega_Mono(Simulador& sim, Planta& p, uint64_t semilla, int64_t total) {
+    constexpr int64_t Hora = 36000;
+    Informe_Mono informe;
+    const auto rellena = [&] {
+        for (float* almacen : {&p.Tanque_Fuel, &p.Tanque_Gasoil, &p.Nivel_Pila, &p.Silo_Caliza,
+                               &p.Botellas_H2, &p.Tanque_Agua_Bruta}) {
+            *almacen = std::max(*almacen, 80.0f);
+        }
+        ++informe.rellenos;
+    };
+    rellena();
+    p.Variables[var::Nivel_Calderin].Valor = 40;
+    Mono mono(static_cast<uint32_t>(semilla ^ (semilla >> 32)));
+    const auto comandos = Tabla_Comandos::Juego().Todos();
+    while (sim.Ranuras() < total) {
+        const Jugada_Mono j = mono.Siguiente(comandos);
+        const int64_t antes = sim.Ranuras();
+        sim.Avanza(std::min(j.espera, total - antes));
+        if (sim.Ranuras() / Hora != antes / Hora && sim.Ranuras() < total) {
+            ++informe.comprobaciones;
+            if ((informe.hallazgo = Comprueba_Valores(p, sim.Ranuras()))) {
+                return informe;
+            }
+            rellena();
+        }
+        if (j.comando == nullptr || sim.Ranuras() == total) {
+            continue; // no click after the run's last slot
+        }
+        sim.Plataforma().Respuesta = j.respuesta;
+        sim.Juego().Ejecuta(*j.comando, j.clic);
+        ++informe.clics;
+    }
+    ++informe.comprobaciones;
+    informe.hallazgo = Comprueba_Valores(p, sim.Ranuras());
+    return informe;
 }
 
 } // namespace
@@ -312,6 +384,19 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
         }
     };
     acciones_vencidas();
+    if (o.mono) {
+        const Informe_Mono informe = Juega_Mono(sim, p, *o.mono, total);
+        if (!o.silencioso || informe.hallazgo) {
+            (o.estado_json == "-" ? errores : salida)
+                << "monkey: " << informe.clics << " clicks, " << informe.rellenos
+                << " stores refilled, " << informe.comprobaciones << " checks";
+            if (informe.hallazgo) {
+                errores << "\nbrasalia-sim: --monkey: " << *informe.hallazgo << "\n";
+                return 3;
+            }
+            (o.estado_json == "-" ? errores : salida) << ", every value finite and in its range\n";
+        }
+    }
     while (fuera.empty() && sim.Ranuras() < total) {
         const int64_t hasta =
             siguiente < acciones.size() ? std::min(total, acciones[siguiente].ranura) : total;

@@ -2,6 +2,7 @@
 
 #include "store/planta.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,7 +17,16 @@ namespace {
 struct Hoja {
     const void* dato;
     bool (*igual)(const void*, const void*);
+    bool (*finito)(const void*);
 };
+
+template <class T> bool Finito(const void* a) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return std::isfinite(*static_cast<const T*>(a));
+    } else {
+        return true;
+    }
+}
 
 template <class T> bool Igual(const void* a, const void* b) {
     if constexpr (std::is_arithmetic_v<T>) {
@@ -35,7 +45,7 @@ public:
 private:
     template <class T> void Entra(T& campo) {
         if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
-            hojas_.push_back({&campo, &Igual<T>});
+            hojas_.push_back({&campo, &Igual<T>, &Finito<T>});
         } else if constexpr (requires {
                                  campo.size();
                                  campo[0];
@@ -103,6 +113,21 @@ std::optional<std::string> Fuera_De_Rango(const Planta& p) {
     Visita_Planta(b, *saneada);
     for (size_t i = 0; i < antes.size() && i < despues.size(); ++i) {
         if (!antes[i].igual(antes[i].dato, despues[i].dato)) {
+            Nombra n(i);
+            Visita_Planta(n, original);
+            return n.Hallado();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Valor_No_Finito(const Planta& p) {
+    Planta& original = const_cast<Planta&>(p); // the walks only read
+    std::vector<Hoja> hojas;
+    Recoge r(hojas);
+    Visita_Planta(r, original);
+    for (size_t i = 0; i < hojas.size(); ++i) {
+        if (!hojas[i].finito(hojas[i].dato)) {
             Nombra n(i);
             Visita_Planta(n, original);
             return n.Hallado();

@@ -15,4 +15,8 @@ struct Planta;
 // value is in range.
 std::optional<std::string> Fuera_De_Rango(const Planta& p);
 
+// The first floating value, by its state path, that is not a finite number; nothing
+// when all are.
+std::optional<std::string> Valor_No_Finito(const Planta& p);
+
 } // namespace brasalia

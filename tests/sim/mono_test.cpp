@@ -2,6 +2,7 @@
 // random buttons, keys and answers, over hours of plant time. The plant must stay
 // sound whatever the player does.
 
+#include "sim/mono.h"
 #include "store/rango.h"
 #include "support.h"
 
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace brasalia::prueba {
 namespace {
@@ -53,38 +53,29 @@ TEST_P(Mono, RandomClicksForTwoHoursKeepThePlantSound) {
     const auto comandos = Tabla_Comandos::Juego().Todos();
     // Which clicks fire the boiler depends on the whole command table: a new control
     // changes every later click and may need another seed.
-    std::mt19937 azar(10);
+    brasalia::Mono mono(10);
     int64_t ranura = 0;
     float presion_maxima = 0;
     while (ranura < 2 * 36000) {
-        const int64_t paso = std::uniform_int_distribution<int64_t>(1, 40)(azar);
+        const Jugada_Mono jugada = mono.Siguiente(comandos);
         // Slot by slot: a firing the fans' loss trips at once still shows its pressure.
-        for (int64_t k = 0; k < paso; ++k) {
+        for (int64_t k = 0; k < jugada.espera; ++k) {
             j.sim.Avanza(1);
             presion_maxima = std::max(presion_maxima, j.p.Variables[1].Valor);
         }
-        ranura += paso;
-        const Comando& c = comandos[azar() % comandos.size()];
-        // Restarts and the help button would keep the monkey from playing.
-        if (c.Nombre == "Empezar_0" || c.Nombre == "Empezar_1" || c.Nombre == "Menu_Verde" ||
-            c.Nombre == "Menu_Rojo" || c.Nombre == "C_Ayuda" || c.Nombre == "Menu_para" ||
-            c.Nombre.starts_with("M_") || c.Nombre == "MDisparo") {
+        ranura += jugada.espera;
+        if (jugada.comando == nullptr) {
             continue;
         }
-        Clic clic;
-        clic.Indice = static_cast<int16_t>(c.Elementos > 0 ? azar() % c.Elementos : 0);
-        clic.Boton_Raton = azar() % 2 == 0 ? Boton::Izquierdo : Boton::Derecho;
-        clic.Teclas = static_cast<int16_t>(azar() % 8 == 0 ? azar() % 8 : 0);
-        clic.X = static_cast<float>(azar() % 300);
-        clic.Y = static_cast<float>(azar() % 120);
-        j.plataforma.Respuesta = azar() % 3 != 0;
-        const Resultado_Comando r = Ejecuta_Comando(j.p, j.plataforma, c, clic);
+        const Comando& c = *jugada.comando;
+        j.plataforma.Respuesta = jugada.respuesta;
+        const Resultado_Comando r = Ejecuta_Comando(j.p, j.plataforma, c, jugada.clic);
         ASSERT_TRUE(r == Resultado_Comando::Ejecutado || r == Resultado_Comando::Rehusado ||
                     r == Resultado_Comando::Cancelado)
             << c.Nombre;
         Comprueba_Planta(j.p, ranura);
         // Every value a game reaches is one a saved game may hold and a load takes back.
-        if (ranura / 3000 != (ranura - paso) / 3000) {
+        if (ranura / 3000 != (ranura - jugada.espera) / 3000) {
             ASSERT_EQ(Fuera_De_Rango(j.p), std::nullopt) << "at slot " << ranura;
         }
         presion_maxima = std::max(presion_maxima, j.p.Variables[1].Valor);

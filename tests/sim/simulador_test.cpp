@@ -108,6 +108,9 @@ TEST(Simulador, BadInputIsOneLineExitTwoAndNothingRuns) {
         {{"--replay", semilla_larga}, semilla_larga + ":1: the seed is a whole number"},
         {{"--replay", semilla_ceros}, semilla_ceros + ":1: the seed is a whole number"},
         {{"--seed", "00000000000000000000005"}, "--seed must be a whole number"},
+        // The random operator takes a seed and plays alone.
+        {{"--monkey", "-1"}, "--monkey must be a whole number"},
+        {{"--monkey", "2", "--script", palabra}, "--monkey plays alone"},
     };
     for (const auto& c : casos) {
         auto args = c.args;
@@ -119,6 +122,29 @@ TEST(Simulador, BadInputIsOneLineExitTwoAndNothingRuns) {
         EXPECT_EQ(std::count(s.stderr_.begin(), s.stderr_.end(), '\n'), 1) << s.stderr_;
         EXPECT_TRUE(s.stdout_.empty()) << "nothing simulated: " << c.mensaje;
     }
+}
+
+// The random operator: the same seeds play the same game, checked to the end; another
+// operator's seed plays another.
+TEST(Simulador, TheMonkeyPlaysTheSameGameForTheSameSeedAndChecksEveryValue) {
+    const auto juega = [](const std::string& mono) {
+        return Ejecuta({"--mode", "1", "--seed", "4", "--seconds", "7200", "--monkey", mono,
+                        "--state-json", "-"});
+    };
+    const Salida a = juega("9"), b = juega("9"), c = juega("10");
+    ASSERT_EQ(a.estado, 0) << a.stderr_;
+    EXPECT_NE(a.stderr_.find(", 2 stores refilled, 2 checks, every value finite and in its range"),
+              std::string::npos)
+        << a.stderr_;
+    const auto clics = std::stoll(a.stderr_.substr(a.stderr_.find("monkey: ") + 8));
+    EXPECT_GT(clics, 2000) << "a click every two seconds or so";
+    EXPECT_LT(clics, 5000);
+    EXPECT_EQ(a.stdout_, b.stdout_);
+    EXPECT_NE(a.stdout_, c.stdout_);
+    EXPECT_NE(
+        a.stdout_,
+        Ejecuta({"--mode", "1", "--seed", "4", "--seconds", "7200", "--state-json", "-"}).stdout_)
+        << "the operator did act";
 }
 
 TEST(Simulador, ModeOneStartPrintsTheCatalogueWithItsValues) {
