@@ -21,7 +21,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,27 @@ TEST_F(Carga_Ventana, ElDisparoSeEstudiaEnPausaConTodoALaVista) {
     Pulsa("Menu_para");
     EXPECT_TRUE(Marcado("Menu_para"));
     EXPECT_FALSE(Hijo<QLabel>("L_Pausa")->isHidden());
+}
+
+// A file that cannot be loaded is refused in Spanish, in a box answered "Aceptar",
+// and the game on view goes on.
+TEST_F(Carga_Ventana, UnArchivoQueFaltaSeRehusaEnEspanol) {
+    QString texto;
+    QString boton;
+    QTimer::singleShot(0, [&] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texto = caja->text();
+            boton = caja->buttons().size() == 1 ? caja->buttons()[0]->text() : QString();
+            caja->accept();
+        }
+    });
+    Pulsa("M_Carga");
+    EXPECT_TRUE(texto.startsWith(
+        QStringLiteral("No se ha podido cargar la partida: el archivo no existe.")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Brasalia40.DAT")));
+    EXPECT_EQ(boton, QStringLiteral("Aceptar"));
+    EXPECT_TRUE(Hijo<QLabel>("L_Anuncio")->isHidden()) << "nothing was loaded";
 }
 
 // "Guarda Datos" and "Carga Datos" say that they did, over the annunciator, for a few
