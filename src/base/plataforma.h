@@ -35,6 +35,9 @@ public:
     // A file was loaded into the game ("Carga Datos", a trip record for analysis): a
     // recorded game keeps a copy, so that its replay loads the same bytes.
     virtual void Archivo_Cargado(std::span<const uint8_t> datos) { (void)datos; }
+    // A short notice that something was done ("PARTIDA GUARDADA 0:06:55"), shown for a
+    // few seconds without stopping the game.
+    virtual void Anuncia(std::string_view texto) { (void)texto; }
 };
 
 } // namespace brasalia

@@ -10,7 +10,30 @@
 #include "store/archivo/archivo.h"
 #include "store/planta.h"
 
+#include <cstdio>
+
 namespace brasalia {
+
+namespace {
+
+// The game's clock as the notices print it: "0:06:55".
+std::string Hora_Juego(const Planta& p) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%d:%02d:%02d", static_cast<int>(p.Reloj.horas),
+                  static_cast<int>(p.Reloj.minutos), static_cast<int>(p.Reloj.segundos));
+    return texto;
+}
+
+// A refusal as the player reads it: what failed and why, then the file.
+std::string Explica(std::string_view que, const std::string& ruta, const Fallo_Archivo& fallo) {
+    std::string texto = std::string(que) + ": " + fallo.motivo + ".";
+    if (!ruta.empty()) {
+        texto += "\n\nArchivo: " + ruta;
+    }
+    return texto;
+}
+
+} // namespace
 
 void Toma_Partida(Planta& p, Plataforma& plataforma, std::span<const uint8_t> datos) {
     plataforma.Calla_Sonido();
@@ -32,19 +55,19 @@ void Toma_Partida(Planta& p, Plataforma& plataforma, std::span<const uint8_t> da
     p.Alarma_Nueva = Falso;
 }
 
-std::optional<std::string> Guarda_Partida(const Planta& p, const std::string& ruta) {
+std::optional<Fallo_Archivo> Guarda_Partida(const Planta& p, const std::string& ruta) {
     return Graba_Datos(p, ruta);
 }
 
-std::optional<std::string> Carga_Partida(Planta& p, Plataforma& plataforma,
-                                         const std::string& ruta) {
+std::optional<Fallo_Archivo> Carga_Partida(Planta& p, Plataforma& plataforma,
+                                           const std::string& ruta) {
     return Carga_Partida(p, plataforma, Coge_Datos(ruta));
 }
 
-std::optional<std::string> Carga_Partida(Planta& p, Plataforma& plataforma,
-                                         const Lectura& lectura) {
+std::optional<Fallo_Archivo> Carga_Partida(Planta& p, Plataforma& plataforma,
+                                           const Lectura& lectura) {
     if (lectura.planta == nullptr) {
-        return lectura.error;
+        return Fallo_Archivo{lectura.error, lectura.motivo};
     }
     Reanuda(p);
     p.Analizando_Disparo = Falso;
@@ -53,14 +76,15 @@ std::optional<std::string> Carga_Partida(Planta& p, Plataforma& plataforma,
     return std::nullopt;
 }
 
-std::optional<std::string> Analiza_Disparo(Planta& p, Plataforma& plataforma,
-                                           const std::string& ruta) {
+std::optional<Fallo_Archivo> Analiza_Disparo(Planta& p, Plataforma& plataforma,
+                                             const std::string& ruta) {
     if (ruta.empty()) {
-        return std::string("no trip record is kept on disk here");
+        return Fallo_Archivo{"no trip record is kept on disk here",
+                             "aquí no se guarda ningún registro de disparo"};
     }
     const Lectura lectura = Coge_Datos(ruta);
     if (lectura.planta == nullptr) {
-        return lectura.error;
+        return Fallo_Archivo{lectura.error, lectura.motivo};
     }
     p.Analizando_Disparo = Verdadero;
     Pausa(p);
@@ -77,27 +101,37 @@ void Escribe_Registro_Disparo(Plataforma& plataforma, std::span<const uint8_t> r
         return;
     }
     if (const auto error = Escribe_Archivo(registro, ruta)) {
-        plataforma.Avisa("REGISTRO DE DISPARO", *error);
+        plataforma.Avisa("REGISTRO DE DISPARO",
+                         Explica("No se ha podido guardar el registro del disparo", ruta, *error));
     }
 }
 
 void M_guarda_Click(Planta& p, Plataforma& plataforma, const Clic&) {
     if (const auto error = Guarda_Partida(p, plataforma.Ruta_Datos(Archivo_Partida))) {
-        plataforma.Avisa("GUARDA DATOS", "No se ha podido guardar la partida: " + *error);
+        plataforma.Avisa("GUARDA DATOS", Explica("No se ha podido guardar la partida",
+                                                 plataforma.Ruta_Datos(Archivo_Partida), *error));
+        return;
     }
+    plataforma.Anuncia("PARTIDA GUARDADA " + Hora_Juego(p));
 }
 
 void M_Carga_Click(Planta& p, Plataforma& plataforma, const Clic&) {
-    if (const auto error = Carga_Partida(p, plataforma, plataforma.Ruta_Datos(Archivo_Partida))) {
-        plataforma.Avisa("CARGA DATOS", "No se ha podido cargar la partida: " + *error);
+    const std::string ruta = plataforma.Ruta_Datos(Archivo_Partida);
+    if (const auto error = Carga_Partida(p, plataforma, ruta)) {
+        plataforma.Avisa("CARGA DATOS", Explica("No se ha podido cargar la partida", ruta, *error));
+        return;
     }
+    plataforma.Anuncia("PARTIDA CARGADA " + Hora_Juego(p));
 }
 
 void MDisparo_Click(Planta& p, Plataforma& plataforma, const Clic&) {
-    if (const auto error = Analiza_Disparo(p, plataforma, plataforma.Ruta_Datos(Archivo_Disparo))) {
+    const std::string ruta = plataforma.Ruta_Datos(Archivo_Disparo);
+    if (const auto error = Analiza_Disparo(p, plataforma, ruta)) {
         plataforma.Avisa("CARGA Y ANALIZA DISPARO",
-                         "No se ha podido cargar el último disparo: " + *error);
+                         Explica("No se ha podido cargar el último disparo", ruta, *error));
+        return;
     }
+    plataforma.Anuncia("DISPARO CARGADO " + Hora_Juego(p));
 }
 
 } // namespace brasalia

@@ -15,22 +15,24 @@ namespace brasalia {
 struct Planta;
 class Plataforma;
 struct Lectura;
+struct Fallo_Archivo;
 
 // "Guarda Datos": writes the game to the file, keeping the previous one as its backup.
-std::optional<std::string> Guarda_Partida(const Planta& p, const std::string& ruta);
+std::optional<Fallo_Archivo> Guarda_Partida(const Planta& p, const std::string& ruta);
 
 // "Carga Datos": the saved game replaces the running one and runs on. On any fault
 // the running game stays exactly as it was and the reason is returned.
-std::optional<std::string> Carga_Partida(Planta& p, Plataforma& plataforma,
-                                         const std::string& ruta);
+std::optional<Fallo_Archivo> Carga_Partida(Planta& p, Plataforma& plataforma,
+                                           const std::string& ruta);
 // The same with a file already read (Coge_Datos).
-std::optional<std::string> Carga_Partida(Planta& p, Plataforma& plataforma, const Lectura& lectura);
+std::optional<Fallo_Archivo> Carga_Partida(Planta& p, Plataforma& plataforma,
+                                           const Lectura& lectura);
 
 // "Carga y Analiza Disparo": the trip record is loaded into a paused game that cannot
 // be resumed until a new start or a saved game is loaded. A missing or bad record
 // leaves the running game as it was.
-std::optional<std::string> Analiza_Disparo(Planta& p, Plataforma& plataforma,
-                                           const std::string& ruta);
+std::optional<Fallo_Archivo> Analiza_Disparo(Planta& p, Plataforma& plataforma,
+                                             const std::string& ruta);
 
 // Reads a file already checked on a scratch store (Lee_Bytes) into the running game:
 // the telephone and the accounts start again, the file's state replaces the saved part

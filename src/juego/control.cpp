@@ -170,8 +170,15 @@ constexpr Comando Comandos[] = {
     {"", "M_guarda", 0, Sin_Ayuda, M_guarda_Click},
     {"", "M_Carga", 0, Sin_Ayuda, M_Carga_Click, nullptr, Pregunta_Abandonar},
     {"", "MDisparo", 0, Sin_Ayuda, MDisparo_Click, nullptr, Pregunta_Abandonar},
+    // The screen buttons act in help mode too, so that help can be asked on any screen;
+    // help picture 35 tells them with the panel's figures.
     {"", "Op_Pantallas", Numero_Pantallas, Sin_Ayuda,
      [](Planta& p, Plataforma&, const Clic& c) { Op_Pantallas_Click(p, c.Indice); }},
+    // The panel's figures are no control: a click only shows their help in help mode.
+    {"", "Cifras_Panel", 0, 35, [](Planta&, Plataforma&, const Clic&) {}},
+    // The burner map on the panel opens the boiler screen, where the burners are.
+    {"", "Mapa_Mecheros", 0, 35,
+     [](Planta& p, Plataforma&, const Clic&) { Op_Pantallas_Click(p, 0); }},
 };
 
 } // namespace

@@ -34,6 +34,7 @@ public:
         real_.Avisa(titulo, texto);
     }
     void Muestra_Ayuda(int imagen) override { real_.Muestra_Ayuda(imagen); }
+    void Anuncia(std::string_view texto) override { real_.Anuncia(texto); }
     void Suena_Sonido(int clip) override { real_.Suena_Sonido(clip); }
     void Suena_Sonido_Async(int clip) override { real_.Suena_Sonido_Async(clip); }
     void Suena_Sonido_Bucle(int clip) override { real_.Suena_Sonido_Bucle(clip); }
@@ -126,7 +127,10 @@ std::string Partida::Copia_Cargado(std::span<const uint8_t> datos) {
     std::filesystem::path copia(ruta_grabacion_);
     copia.replace_extension(".carga" + std::to_string(++cargas_) + ".DAT");
     if (const auto error = Escribe_Entero(datos, copia.string())) {
-        plataforma_.Avisa("GRABACION DE LA PARTIDA", *error);
+        plataforma_.Avisa("GRABACION DE LA PARTIDA",
+                          "No se ha podido copiar el archivo cargado junto a la grabación de "
+                          "la partida: " +
+                              error->motivo + ".\n\nArchivo: " + copia.string());
         return {};
     }
     char suma[17];

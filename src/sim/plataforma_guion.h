@@ -31,6 +31,7 @@ public:
     std::vector<Pregunta_Hecha> Preguntas;
     std::vector<Pregunta_Hecha> Avisos; // plain boxes, closed at once
     std::vector<int> Ayudas;
+    std::vector<std::string> Anuncios;
     std::vector<Sonido> Sonidos;
 
     bool Pregunta(std::string_view titulo, std::string_view pregunta) override {
@@ -41,6 +42,7 @@ public:
         Anota(Avisos, {std::string(titulo), std::string(texto)});
     }
     void Muestra_Ayuda(int imagen) override { Anota(Ayudas, imagen); }
+    void Anuncia(std::string_view texto) override { Anota(Anuncios, std::string(texto)); }
     void Suena_Sonido(int clip) override { Anota(Sonidos, {Tipo_Sonido::Sincrono, clip}); }
     void Suena_Sonido_Async(int clip) override { Anota(Sonidos, {Tipo_Sonido::Asincrono, clip}); }
     void Suena_Sonido_Bucle(int clip) override { Anota(Sonidos, {Tipo_Sonido::Bucle, clip}); }
@@ -61,6 +63,7 @@ public:
         Preguntas.clear();
         Avisos.clear();
         Ayudas.clear();
+        Anuncios.clear();
         Sonidos.clear();
     }
 

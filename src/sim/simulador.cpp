@@ -416,7 +416,7 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
 
     if (!o.guardar.empty()) {
         if (const auto error = Guarda_Partida(p, o.guardar)) {
-            errores << "brasalia-sim: " << *error << "\n";
+            errores << "brasalia-sim: " << error->error << "\n";
             return 1;
         }
     }

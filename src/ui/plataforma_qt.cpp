@@ -41,12 +41,19 @@ void Plataforma_Qt::Avisa(std::string_view titulo, std::string_view texto) {
     QString cuerpo = Texto_Qt(texto);
     cuerpo.remove(QLatin1Char('\r'));
     QMessageBox caja(QMessageBox::NoIcon, Texto_Qt(titulo), cuerpo, QMessageBox::Ok, ventana_);
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     caja.exec();
 }
 
 void Plataforma_Qt::Muestra_Ayuda(int imagen) {
     ayuda_->Ayudar(imagen);
     ayuda_->exec();
+}
+
+void Plataforma_Qt::Anuncia(std::string_view texto) {
+    if (anuncio_) {
+        anuncio_(Texto_Qt(texto));
+    }
 }
 
 void Plataforma_Qt::Suena_Sonido(int clip) {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -30,6 +31,9 @@ public:
     // A plain notice with an OK button; the game stops its plant timers before it asks.
     void Avisa(std::string_view titulo, std::string_view texto) override;
     void Muestra_Ayuda(int imagen) override;
+    void Anuncia(std::string_view texto) override;
+    // Where the notices are shown (the top panel).
+    void Anuncia_En(std::function<void(const QString&)> destino) { anuncio_ = std::move(destino); }
 
     void Suena_Sonido(int clip) override;
     void Suena_Sonido_Async(int clip) override;
@@ -49,6 +53,7 @@ private:
     Dialogo_Ayuda* ayuda_;
     Reproductor_Sonidos* reproductor_;
     QString carpeta_;
+    std::function<void(const QString&)> anuncio_;
 };
 
 } // namespace brasalia::ui

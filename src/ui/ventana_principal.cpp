@@ -72,6 +72,7 @@ Ventana_Principal::Ventana_Principal(uint64_t semilla, QWidget* padre)
     centro->setPalette(negro);
     panel_ = new Panel_Superior(*planta_, *this, centro);
     panel_->move(0, 0);
+    plataforma_->Anuncia_En([this](const QString& texto) { panel_->Anuncia(texto); });
     auto* escritorio = new QWidget(centro); // the area below the panel
     escritorio->setGeometry(0, panel_->height(), Ancho_Cliente, Px(6555));
     curvas_ = new Pantalla_Curvas(*planta_, *this, escritorio);

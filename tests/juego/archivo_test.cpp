@@ -59,6 +59,25 @@ TEST_F(Menu_Archivo, SaveThenLoadRestoresTheGameAndResumesIt) {
     EXPECT_EQ(p.Alarma_Nueva, Falso);
 }
 
+// Saving and loading say so for a moment, with the game's clock; a refusal does not.
+TEST_F(Menu_Archivo, SaveAndLoadAnnounceThemselvesWithTheClock) {
+    j.Segundos(2);
+    p.Reloj = {1, 6, 55};
+    j.Pulsa("M_guarda");
+    p.Reloj = {2, 0, 9};
+    j.Pulsa("M_Carga");
+    EXPECT_EQ(j.plataforma.Anuncios,
+              (std::vector<std::string>{"PARTIDA GUARDADA 1:06:55", "PARTIDA CARGADA 1:06:55"}));
+
+    j.plataforma.Olvida();
+    fs::remove(carpeta / "Brasalia40.DAT");
+    j.Pulsa("M_Carga");
+    j.plataforma.Archivo_Forzado = carpeta.string(); // a folder cannot be written over
+    j.Pulsa("M_guarda");
+    EXPECT_EQ(j.plataforma.Avisos.size(), 2u);
+    EXPECT_TRUE(j.plataforma.Anuncios.empty());
+}
+
 TEST_F(Menu_Archivo, AMissingOrBadFileLeavesTheRunningGameAsItWas) {
     j.Segundos(5);
     p.Gasto_Fuel = 77;
@@ -66,13 +85,19 @@ TEST_F(Menu_Archivo, AMissingOrBadFileLeavesTheRunningGameAsItWas) {
     const std::string antes = Estado_Json(p);
     j.Pulsa("M_Carga");
     ASSERT_EQ(j.plataforma.Avisos.size(), 1u);
-    EXPECT_NE(j.plataforma.Avisos[0].pregunta.find("there is no such file"), std::string::npos);
+    EXPECT_NE(j.plataforma.Avisos[0].pregunta.find(
+                  "No se ha podido cargar la partida: el archivo no existe."),
+              std::string::npos)
+        << j.plataforma.Avisos[0].pregunta;
     EXPECT_EQ(Estado_Json(p), antes) << "not resumed, accounts not reset";
 
     std::ofstream(carpeta / "Brasalia40.DAT") << "not a game";
     j.Pulsa("M_Carga");
     ASSERT_EQ(j.plataforma.Avisos.size(), 2u);
-    EXPECT_NE(j.plataforma.Avisos[1].pregunta.find("holds 10 bytes"), std::string::npos);
+    EXPECT_NE(j.plataforma.Avisos[1].pregunta.find(
+                  "no es una partida de Brasalia: tiene 10 bytes, no 1909120."),
+              std::string::npos)
+        << j.plataforma.Avisos[1].pregunta;
     EXPECT_EQ(Estado_Json(p), antes);
 }
 
@@ -111,15 +136,18 @@ TEST_F(Menu_Archivo, EveryBadFileLeavesTheRunningGameAsItWas) {
     struct Caso {
         const char* nombre;
         std::vector<uint8_t> datos;
-        const char* motivo;
+        const char* error;  // the runner's words
+        const char* motivo; // the player's
     };
+    const char* danada = "no es una partida de Brasalia o está dañada";
     const Caso casos[] = {
-        {"empty", {}, "holds 0 bytes"},
+        {"empty", {}, "holds 0 bytes", "no es una partida de Brasalia: tiene 0 bytes, no 1909120"},
         {"one byte short", std::vector<uint8_t>(buena.begin(), buena.end() - 1),
-         "holds 1909119 bytes"},
-        {"trend slot out of range", cambia(14908, 0, {0xFF, 0x7F}), "record 14908"},
-        {"filter of no capacity", cambia(13808, 6, {0, 0, 0, 0}), "record 13808 holds a capacity"},
-        {"text past its record", cambia(14, 0, {0xFF, 0}), "longer than its record"},
+         "holds 1909119 bytes", "no es una partida de Brasalia: tiene 1909119 bytes, no 1909120"},
+        {"trend slot out of range", cambia(14908, 0, {0xFF, 0x7F}), "record 14908", danada},
+        {"filter of no capacity", cambia(13808, 6, {0, 0, 0, 0}), "record 13808 holds a capacity",
+         danada},
+        {"text past its record", cambia(14, 0, {0xFF, 0}), "longer than its record", danada},
     };
     j.Pulsa("Menu_para");
     Recibe_Llamada(p, 12);
@@ -134,7 +162,10 @@ TEST_F(Menu_Archivo, EveryBadFileLeavesTheRunningGameAsItWas) {
         ASSERT_EQ(j.plataforma.Avisos.size(), 1u) << c.nombre;
         const std::string& aviso = j.plataforma.Avisos[0].pregunta;
         EXPECT_NE(aviso.find("Brasalia40.DAT"), std::string::npos) << aviso;
-        EXPECT_NE(aviso.find(c.motivo), std::string::npos) << c.nombre << ": " << aviso;
+        EXPECT_NE(aviso.find(std::string(": ") + c.motivo + "."), std::string::npos)
+            << c.nombre << ": " << aviso;
+        const std::string error = Coge_Datos((carpeta / "Brasalia40.DAT").string()).error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.nombre << ": " << error;
         EXPECT_EQ(Estado_Json(p), antes) << c.nombre;
     }
 }

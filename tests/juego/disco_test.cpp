@@ -53,7 +53,8 @@ TEST(Archivo, AFailedSaveLeavesThePreviousGameAndItsBackup) {
     const auto error = Graba_Datos(j.p, ruta.string());
     fs::remove_all(Carpeta() / "Brasalia40.DAT.nuevo");
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("cannot be written"), std::string::npos);
+    EXPECT_NE(error->error.find("cannot be written"), std::string::npos);
+    EXPECT_EQ(error->motivo, "no se puede escribir");
     EXPECT_EQ(Coge_Datos(ruta.string()).planta->Reloj.horas, 5);
 }
 
@@ -70,7 +71,8 @@ TEST(Archivo, AFailedBackupLeavesTheOldGameAndBackup) {
     j.p.Reloj.horas = 6;
     const auto error = Graba_Datos(j.p, ruta.string());
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("backup"), std::string::npos) << *error;
+    EXPECT_NE(error->error.find("backup"), std::string::npos) << error->error;
+    EXPECT_EQ(error->motivo, "la partida anterior no se puede guardar como copia");
     EXPECT_EQ(Coge_Datos(ruta.string()).planta->Reloj.horas, 5);
     EXPECT_TRUE(fs::exists(carpeta / "Brasalia40.BAK" / "ocupado"));
     size_t archivos = 0;
@@ -86,6 +88,7 @@ TEST(Archivo, AMissingFileSaysSo) {
     EXPECT_TRUE(l.falta);
     EXPECT_EQ(l.planta, nullptr);
     EXPECT_NE(l.error.find("there is no such file"), std::string::npos);
+    EXPECT_EQ(l.motivo, "el archivo no existe");
 }
 
 // The backup takes the place of the extension ".DAT" and otherwise follows the name,

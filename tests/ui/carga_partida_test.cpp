@@ -9,6 +9,7 @@
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
 #include "ui/menus_principales.h"
+#include "ui/panel/anunciador.h"
 #include "ui/panel/panel_superior.h"
 #include "ui/pantallas/carbones/pantalla_carboneo.h"
 #include "ui/pantallas/combustibles/pantalla_combustibles.h"
@@ -20,7 +21,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +143,49 @@ TEST_F(Carga_Ventana, ElDisparoSeEstudiaEnPausaConTodoALaVista) {
     Pulsa("Menu_para");
     EXPECT_TRUE(Marcado("Menu_para"));
     EXPECT_FALSE(Hijo<QLabel>("L_Pausa")->isHidden());
+}
+
+// A file that cannot be loaded is refused in Spanish, in a box answered "Aceptar",
+// and the game on view goes on.
+TEST_F(Carga_Ventana, UnArchivoQueFaltaSeRehusaEnEspanol) {
+    QString texto;
+    QString boton;
+    QTimer::singleShot(0, [&] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texto = caja->text();
+            boton = caja->buttons().size() == 1 ? caja->buttons()[0]->text() : QString();
+            caja->accept();
+        }
+    });
+    Pulsa("M_Carga");
+    EXPECT_TRUE(texto.startsWith(
+        QStringLiteral("No se ha podido cargar la partida: el archivo no existe.")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Brasalia40.DAT")));
+    EXPECT_EQ(boton, QStringLiteral("Aceptar"));
+    EXPECT_TRUE(Hijo<QLabel>("L_Anuncio")->isHidden()) << "nothing was loaded";
+}
+
+// "Guarda Datos" and "Carga Datos" say that they did, over the annunciator, for a few
+// seconds: green on the panel's dark display.
+TEST_F(Carga_Ventana, GuardarYCargarSeAnuncianEnElPanel) {
+    auto* anuncio = Hijo<QLabel>("L_Anuncio");
+    ASSERT_NE(anuncio, nullptr);
+    EXPECT_TRUE(anuncio->isHidden());
+    p.Reloj = {0, 0, 7}; // still the game's first seconds: no question before the load
+    Pulsa("M_guarda");
+    EXPECT_FALSE(anuncio->isHidden());
+    EXPECT_EQ(anuncio->text(), QStringLiteral("PARTIDA GUARDADA 0:00:07"));
+    const QImage panel = w.Panel().grab().toImage();
+    const QRect caja = anuncio->geometry().adjusted(2, 2, -2, -2);
+    EXPECT_GT(Cuenta_Color(panel, caja, QColor(0, 255, 0)), 20) << "its text is drawn";
+    EXPECT_TRUE(w.Panel().Alarmas().geometry().contains(anuncio->geometry().center()));
+
+    p.Reloj = {0, 0, 2};
+    Pulsa("M_Carga");
+    EXPECT_EQ(anuncio->text(), QStringLiteral("PARTIDA CARGADA 0:00:07"));
+    EXPECT_FALSE(anuncio->isHidden());
+    EXPECT_GE(anuncio->width(), anuncio->fontMetrics().horizontalAdvance(anuncio->text()));
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST(Ayudas, LasTreintaYCuatroTienenSuTamanoYSusTextosCabenEnteros) {
 // The body text is at least 11 pixels high, line by line, as drawn.
 TEST(Ayudas, ElTextoMideAlMenosOnceAltoYLlenaLaImagen) {
     EXPECT_GE(ui::Letra_Ayuda(false).pixelSize(), 11);
-    for (int n : {0, 1, 2, 33}) {
+    for (int n : {0, 1, 2, 33, 34, 35}) {
         const QImage imagen = ui::Dibuja_Ayuda(n).toImage();
         const auto textos = ui::Textos_Ayuda(n);
         ASSERT_FALSE(textos.empty()) << n;
@@ -84,7 +84,7 @@ TEST(Ayudas, ElTextoMideAlMenosOnceAltoYLlenaLaImagen) {
 
 // Every area is in the game now: no picture says its controls are missing.
 TEST(Ayudas, CadaImagenHablaDeSusMandos) {
-    for (int n = 0; n <= 33; ++n) {
+    for (int n = 0; n < Numero_Ayudas; ++n) {
         for (const ui::Texto_Ayuda& t : ui::Textos_Ayuda(n)) {
             EXPECT_FALSE(t.Texto.contains(QStringLiteral("aún no"))) << n;
         }
@@ -98,7 +98,7 @@ TEST(Ayudas, CadaImagenHablaDeSusMandos) {
 }
 
 TEST(Ayudas, FueraDeRangoDaUnaImagenNegraVacia) {
-    for (int n : {-1, 34, 1000}) {
+    for (int n : {-1, Numero_Ayudas, 1000}) {
         const QPixmap p = ui::Dibuja_Ayuda(n);
         EXPECT_EQ(p.size(), QSize(313, 177));
         EXPECT_EQ(Pixeles_Encendidos(p), 0) << n;

@@ -125,11 +125,39 @@ TEST_F(IndicadoresRed, DeviationTimersOrSinDesvioOrParando) {
     EXPECT_GT(Cuenta(Imagen(), activa, Rgb(0, 255, 0)), 20) << "SIN DESVIO";
     p.Desvio_Activa = Verdadero;
     p.Tolerancia_Activa = 1234;
+    p.Potencia_Generada = 200; // 20 MW over the demand: 6 ticks of tolerance a tick
+    p.Variables[3].Valor = 180;
     const QImage cuenta = Imagen();
-    EXPECT_GT(Cuenta(cuenta, activa, Rgb(255, 0, 0)), 5) << "123 ''";
+    EXPECT_GT(Cuenta(cuenta, activa, Rgb(255, 0, 0)), 5) << "20 ''";
     EXPECT_EQ(Cuenta(cuenta, activa, Rgb(0, 255, 0)), 0);
+    // In the regulated market 3.5 MW is a deviation that costs nothing yet.
+    p.Regulacion = Verdadero;
+    p.Potencia_Generada = 183.5f;
+    const QImage leve = Imagen();
+    EXPECT_EQ(Cuenta(leve, activa, Rgb(255, 0, 0)), 0);
+    EXPECT_GT(Cuenta(leve, activa, Rgb(255, 255, 0)), 20) << "DESVIO LEVE";
+    p.Regulacion = Falso;
     p.Potencia_Maxima = 0;
     EXPECT_GT(Cuenta(Imagen(), QRect(531, 92, 60, 11), Rgb(255, 255, 0)), 10) << "PARANDO";
+}
+
+// The countdown is the time left at the present rate of loss, not the ticks left as
+// seconds: 1420 ticks at 24 a tick run out in 6 s, at 1 a tick in 142 s; the reactive
+// tolerance always loses 3 a tick.
+TEST(TiempoDesvio, ElTiempoQueQuedaAlRitmoDePerdidaDeAhora) {
+    Juego j{1, 1357};
+    const struct {
+        int16_t tolerancia;
+        int perdida;
+        const char* texto;
+    } casos[] = {
+        {1420, 24, "6 ''"}, {1420, 1, "142 ''"}, {1500, 12, "12 ''"}, {1500, 3, "50 ''"},
+        {7, 3, "0 ''"},     {1500, -1, "0 ''"},  {1, 1, "0 ''"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(ui::Tiempo_Desvio(j.p, c.tolerancia, c.perdida), QString::fromLatin1(c.texto))
+            << c.tolerancia << " / " << c.perdida;
+    }
 }
 
 TEST_F(IndicadoresRed, TheRegulationBannerBlinksWhileOfferedOrIn) {

@@ -371,5 +371,27 @@ TEST_F(PantallaCombustibles, ElPanelDelMecheroDaSuRendimientoJuntoALaLlama) {
     EXPECT_LT(hueco, 8) << "beside the flame";
 }
 
+// The tanker's countdowns by the fuel line say what they count.
+TEST_F(PantallaCombustibles, LasCuentasDelCamionLlevanSuNombre) {
+    using ui::combustibles::S;
+    const QPoint donde = S("Espera_Camion_Fuel").Punto();
+    const auto mas_a_la_derecha = [&](const QColor& color) {
+        const QImage& lienzo = Lienzo();
+        int x_max = -1;
+        for (int y = donde.y(); y < donde.y() + 11; ++y) {
+            for (int x = donde.x(); x < lienzo.width(); ++x) {
+                if (lienzo.pixelColor(x, y) == color) {
+                    x_max = std::max(x_max, x);
+                }
+            }
+        }
+        return x_max - donde.x();
+    };
+    p.Camion_Fuel = Falso;
+    p.Plazo_Descarga_Fuel = 300; // 30 s to order the unloading
+    // "DESCARGA 30 ''" is far wider than "30 ''" alone.
+    EXPECT_GT(mas_a_la_derecha(Rgb(0, 255, 255)), 60);
+}
+
 } // namespace
 } // namespace brasalia::prueba

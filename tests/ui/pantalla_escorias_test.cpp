@@ -126,5 +126,17 @@ TEST(MiniEscoria, TheSlagViewShowsTheTrucksSiloAndTheTruck) {
     EXPECT_GT(Cuenta_Color(imagen, QRect(60, 41, 64, 26), Rgb(162, 105, 105)), 100);
 }
 
+// The blowers' figures under SOPLADOR IZQ./DER. are there whether or not it blows.
+TEST_F(PantallaEscorias, ElSopladorSeNombraTambienParado) {
+    const QRect caja(S("Soplador").Punto(), QSize(60, 11));
+    j.p.Soplando = Falso;
+    EXPECT_GT(Cuenta_Color(Lienzo(), caja, Rgb(0, 255, 255)), 20) << "PARADO";
+    j.p.Soplando = Verdadero;
+    j.p.Soplador_Izquierda = 3;
+    j.p.Soplador_Derecha = 12;
+    const int soplando = Cuenta_Color(Lienzo(), caja, Rgb(0, 255, 255));
+    EXPECT_GT(soplando, 10) << "3 / 12";
+}
+
 } // namespace
 } // namespace brasalia::prueba

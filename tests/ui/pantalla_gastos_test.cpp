@@ -6,6 +6,7 @@
 #include "economy/precios.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
+#include "ui/kit/textos_mimico.h"
 #include "ui/pantallas/gastos/fondo_gastos.h"
 #include "ui/pantallas/gastos/pantalla_gastos.h"
 #include "ui/pantallas/gastos/vistas_gastos.h"
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace brasalia::prueba {
@@ -105,6 +108,65 @@ TEST(FormatoCuentas, NingunaCuentaSaleConMenosCeroNiSinNumero) {
     }
 }
 
+TEST(Dinero, ComoLoEscribeUnLectorEspanol) {
+    struct Caso {
+        double valor;
+        int decimales;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {2471.96, 2, "2.471,96"},
+        {0, 2, "0,00"},
+        {-0.001, 2, "0,00"},
+        {std::nan(""), 2, "0,00"},
+        {-12.5, 2, "-12,50"},
+        {999.999, 2, "1.000,00"},
+        {1234567.891, 2, "1.234.567,89"},
+        {-9876543, 0, "-9.876.543"},
+        {100000, 0, "100.000"},
+        {49.6, 0, "50"},
+        {0.045, 3, "0,045"},
+        {6, 2, "6,00"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(ui::Dinero(c.valor, c.decimales), QString::fromUtf8(c.texto)) << c.valor;
+    }
+}
+
+// The figures are money: the screen prints what Dinero writes, right-aligned in the
+// box, and PERSONAL keeps its cents.
+TEST_F(PantallaGastos, LasCuentasSalenComoDinero) {
+    j.p.Gasto_Personal = 2471.96;
+    j.p.Gasto_Fuel = 2471.96;
+    pantalla.Refresca();
+    const QImage lienzo = pantalla.Lienzo();
+    const auto figura = [&](const char* sitio) {
+        const ui::Sitio& s = S(sitio);
+        const QFontMetrics medida(ui::Letra_Gastos());
+        return lienzo.copy(s.X, s.Y, medida.horizontalAdvance(ui::gastos::Caja_Cuenta),
+                           medida.height());
+    };
+    // Both accounts hold the same sum, so both boxes show the same pixels.
+    const QImage personal = figura("Gasto_Personal");
+    EXPECT_EQ(personal, figura("Gasto_Fuel"));
+    // The right end of the box holds the cents, the left end is empty: no leading zeros.
+    const int rojo_izquierda =
+        Cuenta_Color(personal, QRect(0, 0, 20, personal.height()), ui::colores::Rojo);
+    const int rojo_derecha = Cuenta_Color(
+        personal, QRect(personal.width() - 20, 0, 20, personal.height()), ui::colores::Rojo);
+    EXPECT_EQ(rojo_izquierda, 0);
+    EXPECT_GT(rojo_derecha, 10);
+}
+
+TEST(VistasGastos, NingunaTeselaRepiteTitulo) {
+    std::vector<std::string> titulos;
+    for (const auto& c : ui::gastos::Cuentas) {
+        titulos.emplace_back(c.Rotulo);
+    }
+    std::sort(titulos.begin(), titulos.end());
+    EXPECT_EQ(std::adjacent_find(titulos.begin(), titulos.end()), titulos.end());
+}
+
 TEST_F(PantallaGastos, ElBotonCambiaALosGraficosDePrecioYSeDibujanEnSuColor) {
     ui::Boton_Equipo* boton = pantalla.Boton_Cambio();
     EXPECT_EQ(boton->toolTip(), QStringLiteral("VER ESTADO DE PRECIOS"));
@@ -157,18 +219,18 @@ TEST(DisposicionGastos, NingunaCifraSeSaleDeSuTeselaNiPisaOtra) {
     };
     for (const Cuenta_Vista& c : Cuentas) {
         const QRect tesela = Tesela_De(*c.Figura);
-        coloca(caja(*c.Figura, c.Formato), tesela, c.Figura->Nombre);
+        coloca(caja(*c.Figura, Caja_De(c.Decimales)), tesela, c.Figura->Nombre);
         coloca(En_Tesela(tesela, S("Dibujo")), tesela, c.Rotulo);
         if (c.Precio != nullptr) {
-            coloca(caja(*c.Precio, Formato_Precio), tesela, c.Precio->Nombre);
+            coloca(caja(*c.Precio, Caja_Precio), tesela, c.Precio->Nombre);
         }
     }
-    coloca(caja(S("Precio_Venta_Actual"), "0.000"), Tesela(3, 3), "Precio_Venta_Actual");
-    coloca(caja(S("Diferencia_Precio"), "-0.000"), Tesela(3, 3), "Diferencia_Precio");
+    coloca(caja(S("Precio_Venta_Actual"), Caja_Precio_Venta), Tesela(3, 3), "Precio_Venta_Actual");
+    coloca(caja(S("Diferencia_Precio"), Caja_Prima), Tesela(3, 3), "Diferencia_Precio");
     ocupadas.clear();
     for (const Grafico_Vista& g : Graficos) {
         const QRect tesela = Tesela_De(*g.Caja);
-        coloca(caja(*g.Caja, "00.00"), tesela, g.Caja->Nombre);
+        coloca(caja(*g.Caja, Caja_Precio), tesela, g.Caja->Nombre);
         coloca(Marco_Grafico(*g.Caja), tesela, g.Rotulo);
         for (int nivel : {1, 11}) {
             for (int m : {1, 25}) {

@@ -76,18 +76,25 @@ INSTANTIATE_TEST_SUITE_P(
                (c.averiado != 0 ? "_Averiado" : "") + (c.parpadeo != 0 ? "_Encendido" : "_Apagado");
     });
 
-TEST_F(PantallaRefrigeracion, HighTideIsNamedOnlyAtExactly100AndOnTheVisibleBlink) {
+// The tide box is always labelled, in both halves of the blink: high tide only at
+// exactly 100, a slack tide elsewhere in black; and the phase's seconds are named.
+TEST_F(PantallaRefrigeracion, HighTideIsNamedOnlyAtExactly100AndTheBoxIsAlwaysLabelled) {
     const QRect texto(S("Texto_Marea").Punto(), QSize(90, 11));
+    const QRect cuenta(S("Cuenta_Marea").Punto(), QSize(90, 11));
     j.p.Estado_Marea = 0;
     j.p.Marea = 100;
-    j.p.Parpadeo = Verdadero;
-    EXPECT_GT(Cuenta_Color(Lienzo(), texto, Rgb(0, 0, 255)), 10);
-    j.p.Parpadeo = Falso;
-    EXPECT_EQ(Cuenta_Color(Lienzo(), texto, Rgb(0, 0, 255)), 0);
+    for (int16_t parpadeo : {Verdadero, Falso}) {
+        j.p.Parpadeo = parpadeo;
+        EXPECT_GT(Cuenta_Color(Lienzo(), texto, Rgb(0, 0, 255)), 10) << parpadeo;
+    }
+    j.p.Cuenta_Marea = 7;
+    const int corta = Cuenta_Color(Lienzo(), cuenta, Rgb(0, 0, 0));
+    EXPECT_GT(corta, 40) << "CAMBIO 7 ''";
     j.p.Parpadeo = Verdadero;
     j.p.Marea = 99.99f;
     EXPECT_EQ(Cuenta_Color(Lienzo(), texto, Rgb(0, 0, 255)), 0);
     EXPECT_EQ(Cuenta_Color(Lienzo(), texto, Rgb(255, 0, 0)), 0);
+    EXPECT_GT(Cuenta_Color(Lienzo(), texto, Rgb(0, 0, 0)), 40) << "MAREA PARADA";
     // Falling is red whatever the tide.
     j.p.Estado_Marea = -1;
     EXPECT_GT(Cuenta_Color(Lienzo(), texto, Rgb(255, 0, 0)), 10);

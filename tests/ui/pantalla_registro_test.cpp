@@ -1,7 +1,9 @@
 // The alarm-history and maintenance screens: 800 lines, newest at the top, changed
 // only when a line has been added.
 
+#include "alarms/alarmas.h"
 #include "ayudas_ui.h"
+#include "ui/pantallas/registros/modelo_registro.h"
 #include "ui/pantallas/registros/pantalla_registro.h"
 
 #include <QListView>
@@ -27,10 +29,10 @@ TEST_F(PantallaPartes, LaListaTieneSiempreOchocientasLineasConLaMasNuevaArriba) 
     Anota_Parte(j.p, "REPARADA BOMBA DE FUEL 1", true, 0);
     registro.Refresca();
     EXPECT_EQ(registro.Modelo().rowCount(), 800);
-    EXPECT_EQ(Fila(0).toStdString(), j.p.Partes[800]);
+    EXPECT_EQ(Fila(0), ui::Linea_Vista(j.p.Partes[800]));
     EXPECT_TRUE(Fila(0).contains(QStringLiteral("REPARADA BOMBA DE FUEL 1")));
     EXPECT_TRUE(Fila(1).contains(QStringLiteral("REPARANDO BOMBA DE FUEL 1")));
-    EXPECT_EQ(Fila(0).size(), 61);
+    EXPECT_EQ(Fila(0).size(), 52);
     EXPECT_TRUE(Fila(2).isEmpty());
 }
 
@@ -67,7 +69,7 @@ TEST_F(PantallaPartes, UnaListaLlenaSigueAlRegistroYUnaPartidaNuevaLaVacia) {
     }
     registro.Refresca();
     for (int fila = 0; fila < 800; ++fila) {
-        ASSERT_EQ(Fila(fila).toStdString(), j.p.Partes[static_cast<size_t>(800 - fila)]) << fila;
+        ASSERT_EQ(Fila(fila), ui::Linea_Vista(j.p.Partes[static_cast<size_t>(800 - fila)])) << fila;
     }
     j.Pulsa("Empezar_0");
     registro.Refresca();
@@ -100,7 +102,49 @@ TEST(PantallaEstad, ElHistorialDeAlarmasMuestraLaAlarmaRecienLevantada) {
     registro.Refresca();
     const QString fila = registro.Modelo().index(0).data().toString();
     EXPECT_TRUE(fila.contains(QStringLiteral("AUTOMATISMO AVERIADO"))) << fila.toStdString();
-    EXPECT_EQ(fila.size(), 61);
+    EXPECT_EQ(fila.size(), 52);
+    EXPECT_FALSE(fila.contains(QLatin1Char('|')));
+    EXPECT_FALSE(fila.contains(QChar(0xA4)));
+}
+
+// The screen's columns: the time, the text from its left, the tail at the right; the
+// frame of the file is gone, and the store keeps the file's line as it was.
+TEST(LineaVista, HoraTextoYCuentaEnColumnas) {
+    struct Caso {
+        Reloj_Juego reloj;
+        const char* texto;
+        const char* cola;
+        const char* vista;
+    };
+    const Caso casos[] = {
+        {{12, 5, 9},
+         "AUTOMATISMO AVERIADO",
+         "     3",
+         " 12:05:09  AUTOMATISMO AVERIADO                    3"},
+        {{0, 0, 0},
+         "PARADO MOLINO A",
+         "-OUT- ",
+         "  0:00:00  PARADO MOLINO A                     -OUT-"},
+        {{123456, 59, 0},
+         "REPARADA BOMBA DE FUEL 1",
+         ">>>>> ",
+         "123456:59:00  REPARADA BOMBA DE FUEL 1            >>>>>"},
+        {{1, 2, 3},
+         "REPARANDO BOMBA 7",
+         "      ",
+         "  1:02:03  REPARANDO BOMBA 7                        "},
+        {{7, 0, 10},
+         "FALLO EN BOMBAS COMBUSTIBLE",
+         "999999",
+         "  7:00:10  FALLO EN BOMBAS COMBUSTIBLE         999999"},
+    };
+    for (const Caso& c : casos) {
+        const std::string linea = Linea_Registro(c.reloj, c.texto, c.cola);
+        ASSERT_EQ(linea.rfind("|\u00A4|", 0), 0u) << "the file's frame";
+        EXPECT_EQ(ui::Linea_Vista(linea), QString::fromUtf8(c.vista)) << c.texto;
+    }
+    EXPECT_EQ(ui::Linea_Vista(""), QString());
+    EXPECT_EQ(ui::Linea_Vista("OTRA COSA"), QStringLiteral("OTRA COSA"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/panel/anunciador.h"
 #include "ui/panel/boton_panel.h"
 #include "ui/panel/globo.h"
+#include "ui/panel/indicadores_panel.h"
 #include "ui/panel/panel_superior.h"
 #include "ui/plataforma_qt.h"
 #include "ui/ventana_principal.h"
@@ -17,6 +18,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 namespace brasalia::prueba {
 namespace {
@@ -129,6 +132,63 @@ TEST_F(Ventana, ElModoAyudaAbreLaImagenSinActuarYElBotonParpadeaEnRojo) {
     EXPECT_EQ(p.Modo_Ayuda, 0);
     Pulsa_Raton(luz, QPoint(5, 5));
     EXPECT_EQ(p.Prueba_Alarmas, 5);
+}
+
+// Help mode reaches every place of the panel: ENTERADO, the annunciator, the panel's
+// figures and the burner map each open their picture and do not act.
+TEST_F(Ventana, ElModoAyudaCubreTodoElPanel) {
+    ui::Panel_Superior& panel = w.Panel();
+    auto* enterado = Hijo<ui::Boton_Panel>("C_Enterado");
+    auto* pantalla_3 = Hijo<QWidget>("Op_Pantallas_3");
+    ASSERT_NE(enterado, nullptr);
+    ASSERT_NE(pantalla_3, nullptr);
+    const QPoint mapa = ui::Caja_Mapa_Mecheros().center();
+    const struct {
+        const char* nombre;
+        QWidget* control;
+        QPoint donde;
+        int imagen;
+    } casos[] = {
+        {"ENTERADO ALARMA", enterado, QPoint(5, 5), 34},
+        {"anunciador", &panel.Alarmas(), QPoint(60, 20), 34},
+        {"potencia generada", &panel, QPoint(626, 133), 35},
+        {"barra de almacen", &panel, QPoint(780, 25), 35},
+        {"mapa de mecheros", &panel, mapa, 35},
+    };
+    Hijo<ui::Boton_Panel>("C_Ayuda")->click();
+    ASSERT_NE(p.Modo_Ayuda, 0);
+    const int16_t pantalla = p.Pantalla_Actual;
+    for (const auto& c : casos) {
+        int vista = -1;
+        QTimer::singleShot(0, [&] {
+            if (auto* a = dynamic_cast<ui::Dialogo_Ayuda*>(QApplication::activeModalWidget())) {
+                vista = a->Imagen();
+                a->reject();
+            }
+        });
+        Pulsa_Raton(c.control, c.donde);
+        EXPECT_EQ(vista, c.imagen) << c.nombre;
+        EXPECT_EQ(p.Pantalla_Actual, pantalla) << c.nombre << ": help only, no action";
+    }
+    // The screen buttons still act, so help can be asked on any screen.
+    Pulsa_Raton(pantalla_3, QPoint(5, 5));
+    ASSERT_EQ(p.Pantalla_Actual, 3);
+    // Out of help mode the figures are no control, and the burner map opens the boiler.
+    Hijo<ui::Boton_Panel>("C_Ayuda")->click();
+    ASSERT_EQ(p.Modo_Ayuda, 0);
+    Pulsa_Raton(&panel, QPoint(626, 133));
+    EXPECT_EQ(p.Pantalla_Actual, 3);
+    Pulsa_Raton(&panel, mapa);
+    EXPECT_EQ(p.Pantalla_Actual, 0);
+    EXPECT_EQ(panel.Mando_En(mapa), std::string_view("Mapa_Mecheros"));
+    EXPECT_EQ(panel.Mando_En(QPoint(300, 190)), nullptr) << "the mini screen is its own";
+}
+
+// The bulb says what it does: the lamp test its help picture tells.
+TEST_F(Ventana, LaBombillaDiceQueEsLaPruebaDeLamparas) {
+    EXPECT_TRUE(
+        Hijo<ui::Boton_Panel>("C_Luz")->toolTip().startsWith(QStringLiteral("PRUEBA DE LAMPARAS")));
+    EXPECT_FALSE(Hijo<ui::Boton_Panel>("C_Enterado")->toolTip().isEmpty());
 }
 
 TEST_F(Ventana, ElegirPantallaEnPausaCambiaLaPaginaDeAlarmasAlMomento) {

@@ -117,7 +117,8 @@ void Supervisa_Reactiva(Planta& p) {
     p.Error_Reactiva = std::fabs(p.Reactiva_Generada - p.Reactiva_Demandada);
     const bool vigilada = p.Potencia_Maxima > 0;
     if (vigilada && p.Error_Reactiva >= Umbral_Reactiva) {
-        p.Tolerancia_Reactiva = Satura16(int64_t{p.Tolerancia_Reactiva} - 3);
+        p.Tolerancia_Reactiva =
+            Satura16(int64_t{p.Tolerancia_Reactiva} - Perdida_Tolerancia_Reactiva);
         p.Desvio_Reactiva = Verdadero;
         if (p.Tolerancia_Reactiva < int32_t{p.Pasos_Por_Segundo} * 120) {
             Cuenta_Alarma(p, alarma::Desvio_Potencia_Reactiva);
@@ -183,6 +184,11 @@ void Supervisa_Activa(Planta& p, float d) {
 }
 
 } // namespace
+
+int Perdida_Tolerancia_Activa(const Planta& p) {
+    const float e = p.Potencia_Generada - p.Variables[var::Potencia_Demandada].Valor;
+    return Perdida_Tolerancia(p.Regulacion != 0, std::fabs(e));
+}
 
 float Reactiva_De(float activa, float factor) {
     if (!(factor > 0 && factor < 1)) {

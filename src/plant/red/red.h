@@ -4,6 +4,7 @@
 
 #include "plant/red/estado_red.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace brasalia {
@@ -22,6 +23,18 @@ void Supervisa_Red(Planta& p);
 // Its coupled half: the supplied power, the deviation needle and the active and
 // reactive tolerances with their penalties.
 void Supervisa_Carga(Planta& p);
+
+// Ticks of tolerance a deviation costs each tick as things now stand: the active one by
+// the deviation's size in MW and the regulated market (0 for a deviation that costs
+// nothing yet, -1 for one that empties it at once), the reactive one always the same.
+// The panel's countdowns divide the tolerance left by them.
+int Perdida_Tolerancia_Activa(const Planta& p);
+inline constexpr int Perdida_Tolerancia_Reactiva = 3;
+// Ticks until a tolerance runs out (falls below 1) losing perdida ticks a tick; -1
+// empties it on the next tick. perdida must not be 0.
+constexpr int Ticks_Hasta_Agotar(int tolerancia, int perdida) {
+    return perdida < 0 ? 1 : (std::max(0, tolerancia - 1) + perdida) / perdida;
+}
 
 // A tick step after the boiler's: "CARGA MAXIMA LIMITADA" while the maximum power is
 // below 300, which also ends the regulated market.

@@ -35,6 +35,11 @@ enum class Boceto {
     Lampara,
     Carga,
     Cinta,
+    Enterado,
+    Anunciador,
+    Pantallas,
+    Cifras,
+    Mapa,
 };
 
 // One control (or a few of one kind) and what the mouse does with it. It is shown
@@ -189,6 +194,16 @@ const std::array<Ayuda, Numero_Ayudas>& Ayudas() {
           {Lampara, "C_Luz", "Prueba de lámparas: enciende las 16 ventanas 5 segundos."},
           {Carga, "C_Bajar_150 C_Ma_Pot C_Me_Pot C_Ma_Factor C_Me_Factor",
            "150: bajada de emergencia. Potencia y factor: sube o baja el límite."}}},
+        {"ALARMAS",
+         {{Enterado, "C_Enterado", "ENTERADO ALARMA: reconoce las alarmas a la vista."},
+          {Anunciador, "Anunciador F_Curvas.P_Alam_Gene",
+           "Anunciador: 16 de las 144 alarmas; la nueva parpadea. Clic en la franja de "
+           "las curvas: pasa a esas alarmas."}}},
+        {"PANTALLAS Y CIFRAS DEL PANEL",
+         {{Pantallas, "Op_Pantallas", "Clic: muestra esa pantalla, también en modo ayuda."},
+          {Cifras, "Cifras_Panel",
+           "MW y MVAr: objetivo, demanda, generada; tiempos de cambio y desvío; almacenes."},
+          {Mapa, "Mapa_Mecheros", "Mapa de los 24 mecheros: clic muestra la caldera."}}},
     }};
     return ayudas;
 }
@@ -338,6 +353,40 @@ void Dibuja_Boceto(Mimico& m, Boceto b, QPoint o) {
         for (int k = 0; k < 5; ++k) {
             Boton_Muestra(p, QRect(o + QPoint(2 + 18 * k, 14), QSize(16, 16)),
                           QColor(192, 192, 192), k < 3 ? "-" : "+");
+        }
+        break;
+    case Enterado:
+        p.setFont(Letra_Mimico(9));
+        Boton_Muestra(p, QRect(o + QPoint(10, 6), QSize(72, 32)), QColor(240, 240, 240),
+                      QStringLiteral("ENTERADO\nALARMA"));
+        break;
+    case Anunciador:
+        for (int k = 0; k < 8; ++k) {
+            const QColor ventana = k == 1   ? QColor(255, 128, 128)
+                                   : k == 4 ? QColor(200, 200, 0)
+                                            : QColor(70, 70, 70);
+            p.fillRect(QRect(o + QPoint(4 + 22 * (k % 4), 6 + 17 * (k / 4)), QSize(20, 15)),
+                       ventana);
+        }
+        break;
+    case Pantallas:
+        p.fillRect(QRect(o + QPoint(8, 4), QSize(36, 36)), QColor(200, 200, 196));
+        p.drawPixmap(o + QPoint(10, 6), Icono_Pantalla(0));
+        p.fillRect(QRect(o + QPoint(48, 4), QSize(36, 36)), QColor(150, 170, 150));
+        p.drawPixmap(o + QPoint(50, 6), Icono_Pantalla(1));
+        break;
+    case Cifras:
+        p.fillRect(QRect(o + QPoint(6, 4), QSize(80, 36)), QColor(12, 14, 18));
+        p.setFont(Letra_Rotulo());
+        m.Texto(o + QPoint(12, 8), "300", QColor(118, 143, 234));
+        m.Texto(o + QPoint(52, 8), "81", QColor(255, 128, 128));
+        m.Texto(o + QPoint(12, 24), "142 ''", colores::Rojo);
+        break;
+    case Mapa:
+        p.fillRect(QRect(o + QPoint(26, 2), QSize(40, 40)), Qt::black);
+        for (int k = 0; k < 24; ++k) {
+            p.fillRect(QRect(o + QPoint(30 + 6 * (k % 6), 8 + 7 * (k / 6)), QSize(4, 4)),
+                       k % 5 == 0 ? colores::Verde : colores::Magenta);
         }
         break;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The 34 help pictures shown in help mode: for each control of a group, a sketch of it
+// The 36 help pictures shown in help mode: for each control of a group, a sketch of it
 // and what the mouse buttons, Shift and Ctrl do with it, in a clear face of at least
 // 11 pixels. A picture only speaks of controls that are in the game.
 
@@ -12,7 +12,7 @@
 
 namespace brasalia::ui {
 
-inline constexpr int Numero_Ayudas = 34;
+inline constexpr int Numero_Ayudas = 36;
 inline constexpr int Ancho_Ayuda = 313;
 inline constexpr int Alto_Ayuda = 177;
 // The picture of the mimics' colours, which no control opens.
@@ -29,7 +29,7 @@ struct Texto_Ayuda {
 };
 std::vector<Texto_Ayuda> Textos_Ayuda(int n);
 
-// Picture n (0..33); any other number gives an empty black picture.
+// Picture n (0..35); any other number gives an empty black picture.
 QPixmap Dibuja_Ayuda(int n);
 
 } // namespace brasalia::ui

@@ -5,11 +5,31 @@
 #include "ui/kit/mimico.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brasalia::ui {
 
 QString Num(double valor, const char* patron) {
     return QString::fromStdString(Formato(valor, patron));
+}
+
+QString Dinero(double valor, int decimales) {
+    if (!std::isfinite(valor)) {
+        valor = 0;
+    }
+    const QString cifras = QString::number(std::fabs(valor), 'f', decimales);
+    const qsizetype punto = cifras.indexOf(QLatin1Char('.'));
+    QString texto = punto < 0 ? cifras : cifras.left(punto);
+    for (qsizetype i = texto.size() - 3; i > 0; i -= 3) {
+        texto.insert(i, QLatin1Char('.'));
+    }
+    if (punto >= 0) {
+        texto += QLatin1Char(',') + cifras.mid(punto + 1);
+    }
+    const bool cero = std::none_of(cifras.begin(), cifras.end(), [](QChar c) {
+        return c >= QLatin1Char('1') && c <= QLatin1Char('9');
+    });
+    return valor < 0 && !cero ? QLatin1Char('-') + texto : texto;
 }
 
 QString Segundos(const Planta& p, double ticks) {

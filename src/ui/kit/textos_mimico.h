@@ -16,6 +16,10 @@ namespace brasalia::ui {
 // A value in one of the format patterns ("0", "0.0", "0.00").
 QString Num(double valor, const char* patron);
 
+// Money as a Spanish reader writes it: "2.471,96" (thousands dot, decimal comma, no
+// leading zeros, no "-0,00").
+QString Dinero(double valor, int decimales);
+
 // Seconds left of a countdown in ticks: Int(ticks / Pasos_Por_Segundo) followed by " ''".
 QString Segundos(const Planta& p, double ticks);
 

@@ -5,9 +5,11 @@
 #include "store/planta.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/mimico.h"
+#include "ui/kit/textos_mimico.h"
 #include "ui/panel/disposicion_panel.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace brasalia::ui {
 
@@ -90,6 +92,42 @@ void Barra(QPainter& pintor, const Planta& p, const panel::Barra& b) {
 }
 
 } // namespace
+
+namespace {
+
+// What each bar of Barras holds, in its order.
+constexpr const char* Titulos_Barras[std::size(panel::Barras)] = {
+    "TANQUE DE FUEL",    "TANQUE DE GASOIL",  "TOLVA A",        "TOLVA B",
+    "TOLVA C",           "TOLVA D",           "PILA DE CARBON", "BOTELLAS DE H2",
+    "TANQUE AGUA BRUTA", "SILO DE CALIZA",    "SILO DE YESO",   "SILO DE CENIZAS",
+    "SILO DE ESCORIA 1", "SILO DE ESCORIA 2",
+};
+
+} // namespace
+
+QString Consejo_Almacen(const Planta& p, QPoint donde) {
+    if (p.Suministro_Permitido == 0 && Caja_Sin_Suministro.contains(donde)) {
+        return {};
+    }
+    for (size_t k = 0; k < std::size(panel::Barras); ++k) {
+        const panel::Barra& b = panel::Barras[k];
+        // The bar's slot, a pixel wider on each side so a thin bar can be pointed at.
+        if (b.Nivel == nullptr || !Hueco(b).adjusted(-1, 0, 1, 0).contains(donde)) {
+            continue;
+        }
+        if (const auto nivel = b.Nivel(p)) {
+            return QString::fromLatin1(Titulos_Barras[k]) + QStringLiteral(": ") +
+                   Num(*nivel, "0") + QStringLiteral(" %");
+        }
+    }
+    return {};
+}
+
+QRect Caja_Mapa_Mecheros() {
+    const Punto_Mapa primero = Celda_Mapa_Mechero(0);
+    const Punto_Mapa ultimo = Celda_Mapa_Mechero(Numero_Mecheros - 1);
+    return QRect(QPoint(primero.X - 2, primero.Y - 2), QPoint(ultimo.X + 4, ultimo.Y + 4));
+}
 
 QRect Barra_Almacen(int fila, int x0, int x1, double nivel) {
     const int alto = std::clamp(static_cast<int>(Int(nivel * Alto_Barra_Almacen / 100.0)), 0,

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QRect>
+#include <QString>
 
 #include <vector>
 
@@ -36,6 +37,12 @@ std::vector<QRect> Sitios_Valores();
 
 // The unchanging layer of the instruments: labels, value windows and empty bar slots.
 void Dibuja_Fondo_Instrumentos(QPainter& pintor);
+
+// The store bar under the point, as its tooltip says it ("TANQUE DE FUEL: 57 %");
+// empty when none is there or its store is hidden by a supply ban.
+QString Consejo_Almacen(const Planta& p, QPoint donde);
+// The burner map's box.
+QRect Caja_Mapa_Mecheros();
 
 void Dibuja_Mapa_Mecheros(QPainter& pintor, const Planta& p);
 void Dibuja_Almacenes(QPainter& pintor, const Planta& p);

@@ -3,6 +3,7 @@
 #include "alarms/alarmas.h"
 #include "base/nombres.h"
 #include "base/numerico.h"
+#include "plant/red/red.h"
 #include "store/planta.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/textos_mimico.h"
@@ -25,19 +26,24 @@ void Cambio_De_Demanda(QPainter& pintor, const Planta& p) {
     Escribe(pintor, QPoint(550, 64), Rojo, Segundos(p, p.Cuenta_Demanda));
 }
 
-// The tolerance left while a deviation eats it, otherwise "SIN DESVIO"; with the
-// maximum at 0 the unit is unloading and no reactive deviation is watched.
+// The time left while a deviation eats the tolerance, at the rate it now eats it (a
+// large deviation eats many ticks a tick), otherwise "SIN DESVIO"; with the maximum at
+// 0 the unit is unloading and no reactive deviation is watched.
 void Desvios(QPainter& pintor, const Planta& p) {
     const bool parando = p.Potencia_Maxima == 0;
     const struct {
         int y;
         int16_t desvio;
         int16_t tolerancia;
-    } filas[] = {{78, p.Desvio_Activa, p.Tolerancia_Activa},
-                 {92, p.Desvio_Reactiva, p.Tolerancia_Reactiva}};
+        int perdida;
+    } filas[] = {{78, p.Desvio_Activa, p.Tolerancia_Activa, Perdida_Tolerancia_Activa(p)},
+                 {92, p.Desvio_Reactiva, p.Tolerancia_Reactiva, Perdida_Tolerancia_Reactiva}};
     for (const auto& f : filas) {
-        if (f.desvio != 0) {
-            Escribe(pintor, QPoint(549, f.y), Rojo, Segundos(p, f.tolerancia));
+        if (f.desvio != 0 && f.perdida == 0) {
+            // Flagged, but too small to cost any tolerance yet.
+            Escribe(pintor, QPoint(531, f.y), Amarillo, QStringLiteral("DESVIO LEVE"));
+        } else if (f.desvio != 0) {
+            Escribe(pintor, QPoint(549, f.y), Rojo, Tiempo_Desvio(p, f.tolerancia, f.perdida));
         } else if (parando) {
             Escribe(pintor, QPoint(531, f.y), Amarillo, QStringLiteral("PARANDO"));
         } else {
@@ -72,6 +78,10 @@ void Letrero_Regulacion(QPainter& pintor, const Planta& p) {
 }
 
 } // namespace
+
+QString Tiempo_Desvio(const Planta& p, int16_t tolerancia, int perdida) {
+    return Segundos(p, Ticks_Hasta_Agotar(tolerancia, perdida));
+}
 
 void Valor_Demanda_Objetivo(QPainter& pintor, const Planta& p, QPoint donde) {
     Escribe(pintor, donde, tonos::Azul_Claro, Num(p.Demanda_Objetivo, "0"));

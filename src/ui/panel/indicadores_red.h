@@ -7,6 +7,9 @@
 
 #include <QPainter>
 #include <QPoint>
+#include <QString>
+
+#include <cstdint>
 
 namespace brasalia {
 struct Planta;
@@ -18,6 +21,10 @@ namespace brasalia::ui {
 // layout table draws through the Valor_ functions below): the time to the next demand
 // change, the deviation timers, the regulation banner, the needle and the hydrogen bar.
 void Dibuja_Indicadores_Red(QPainter& pintor, const Planta& p);
+
+// A deviation's countdown: the seconds until the tolerance left runs out when it loses
+// perdida ticks a tick (-1: at once). perdida must not be 0.
+QString Tiempo_Desvio(const Planta& p, int16_t tolerancia, int perdida);
 
 // The deviation needle's centre and length.
 inline constexpr QPoint Centro_Aguja_Desvio(560, 144);

@@ -3,6 +3,8 @@
 #include "base/numerico.h"
 #include "plant/mecheros/mecheros.h"
 #include "store/planta.h"
+#include "ui/kit/aviso.h"
+#include "ui/kit/ejecutor_comandos.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/textos_mimico.h"
 #include "ui/panel/anunciador.h"
@@ -10,6 +12,7 @@
 #include "ui/panel/botones_pantallas.h"
 #include "ui/panel/dibujos_mini.h"
 #include "ui/panel/dibujos_panel.h"
+#include "ui/panel/disposicion_panel.h"
 #include "ui/panel/globo.h"
 #include "ui/panel/indicadores_panel.h"
 #include "ui/panel/indicadores_red.h"
@@ -17,9 +20,14 @@
 #include "ui/panel/mandos_carga.h"
 #include "ui/panel/mini_pantalla.h"
 
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
+
+#include <string_view>
 
 namespace brasalia::ui {
 
@@ -30,10 +38,24 @@ const QRect Caja_Calderin(Px(11400), Px(1590), 72, 72);
 // Under "ALARMA -OUT-", clear of the help button that its twips place would cover.
 const QRect Caja_Enfria(516, 48, 60, 13);
 
+// A display window of the panel for a short text over the annunciator; clicks go
+// through to the annunciator.
+QLabel* Ventana_Texto(QWidget* padre, const char* nombre) {
+    auto* ventana = new QLabel(padre);
+    ventana->setObjectName(QString::fromLatin1(nombre));
+    ventana->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ventana->setFont(Letra_Pequena_En_Pixeles(12));
+    ventana->setAlignment(Qt::AlignCenter);
+    ventana->setStyleSheet(QStringLiteral("QLabel { background: rgb(12, 14, 18); color: rgb(0, "
+                                          "255, 0); border: 1px solid rgb(80, 86, 96); }"));
+    ventana->hide();
+    return ventana;
+}
+
 } // namespace
 
 Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
-    : QWidget(padre), planta_(planta) {
+    : QWidget(padre), planta_(planta), ejecutor_(ejecutor) {
     setObjectName(QStringLiteral("P_Panel"));
     setFixedSize(Ancho_Panel, Px(3015));
 
@@ -42,6 +64,7 @@ Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor
 
     enterado_ = new Boton_Panel(ejecutor, "C_Enterado", Boton_Panel::Disparo::Al_Soltar, this);
     enterado_->setText(QStringLiteral("ENTERADO ALARMA"));
+    enterado_->setToolTip(QStringLiteral("RECONOCE LAS ALARMAS A LA VISTA"));
     enterado_->setGeometry(Px(7800), Px(120), 68, 25);
 
     altavoz_ = new QLabel(this);
@@ -66,7 +89,7 @@ Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor
     acoplar_->hide();
 
     luz_ = new Boton_Panel(ejecutor, "C_Luz", Boton_Panel::Disparo::Al_Pulsar, this);
-    luz_->setToolTip(QStringLiteral("VER TODAS LAS ALARMAS"));
+    luz_->setToolTip(QStringLiteral("PRUEBA DE LAMPARAS: ENCIENDE LAS 16 VENTANAS"));
     luz_->Pon_Imagen(Dibuja_Lampara());
     luz_->setGeometry(Px(7140), Px(1980), Px(525), Px(525));
 
@@ -96,6 +119,27 @@ Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor
     globo_->move(Px(4350), Px(60));
     // Over the lamp-test and help buttons while open.
     llamadas_ = new Lista_Llamadas(ejecutor, this);
+
+    anuncio_ = Ventana_Texto(this, "L_Anuncio");
+    llamada_ = Ventana_Texto(this, "L_Llamada");
+    reloj_anuncio_.setSingleShot(true);
+    reloj_anuncio_.setInterval(Duracion_Anuncio_Ms);
+    connect(&reloj_anuncio_, &QTimer::timeout, anuncio_, &QWidget::hide);
+}
+
+void Panel_Superior::Anuncia(const QString& texto) {
+    Pon_Texto(anuncio_, texto, anunciador_->geometry().center().y() - 12);
+    reloj_anuncio_.start();
+}
+
+void Panel_Superior::Pon_Texto(QLabel* ventana, const QString& texto, int y) {
+    if (ventana->text() != texto || ventana->isHidden()) {
+        ventana->setText(texto);
+        const int ancho = ventana->fontMetrics().horizontalAdvance(texto) + 24;
+        ventana->setGeometry(anunciador_->geometry().center().x() - ancho / 2, y, ancho, 24);
+    }
+    ventana->show();
+    ventana->raise();
 }
 
 void Panel_Superior::Refresca() {
@@ -119,11 +163,70 @@ void Panel_Superior::Refresca() {
     acoplar_->setVisible(p.Listo_Acoplar != 0);
     anunciador_->Refresca_Letreros(p);
     llamadas_->Refresca(p);
+    if (const QString llamada = Llamada_En_Curso(p); !llamada.isEmpty()) {
+        Pon_Texto(llamada_, llamada, anunciador_->geometry().bottom() - 27);
+    } else {
+        llamada_->hide();
+    }
     pantallas_->Marca(p.Pantalla_Actual);
     // Only the places with live drawing are painted again; the controls around them
     // keep their pixels.
     update(Zona_Viva());
     mini_->update();
+}
+
+const char* Panel_Superior::Mando_En(QPoint donde) const {
+    if (Caja_Mapa_Mecheros().contains(donde)) {
+        return "Mapa_Mecheros";
+    }
+    if (anunciador_->geometry().contains(donde)) {
+        return "Anunciador";
+    }
+    // The figures the panel prints: the power table, the timers and the needle, the
+    // store bars, the drum and the clock.
+    QRegion cifras;
+    for (const panel::Valor& v : panel::Valores) {
+        cifras += v.Ventana();
+    }
+    cifras += QRect(516, 35, 72, 70);
+    cifras += QRect(Centro_Aguja_Desvio.x() - Largo_Aguja_Desvio,
+                    Centro_Aguja_Desvio.y() - Largo_Aguja_Desvio, 2 * Largo_Aguja_Desvio,
+                    Largo_Aguja_Desvio + 8);
+    cifras += QRect(765, 9, 71, 96);
+    cifras += Caja_Calderin;
+    cifras += QRect(756, 182, 80, 14);
+    return cifras.contains(donde) ? "Cifras_Panel" : nullptr;
+}
+
+void Panel_Superior::mousePressEvent(QMouseEvent* evento) {
+    const QPoint donde = evento->position().toPoint();
+    const char* mando = Mando_En(donde);
+    // The annunciator and the figures are no controls: only help mode asks about them.
+    const bool atiende =
+        mando != nullptr && (std::string_view(mando) == "Mapa_Mecheros" || planta_.Modo_Ayuda != 0);
+    if (!atiende || evento->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(evento);
+        return;
+    }
+    Pulsa_Control(ejecutor_, this, Ejecutor_Comandos::Resuelve(mando), {}, donde);
+}
+
+bool Panel_Superior::event(QEvent* evento) {
+    if (evento->type() != QEvent::ToolTip) {
+        return QWidget::event(evento);
+    }
+    const auto* ayuda = static_cast<QHelpEvent*>(evento);
+    QString texto = Consejo_Almacen(planta_, ayuda->pos());
+    if (texto.isEmpty() && Caja_Mapa_Mecheros().contains(ayuda->pos())) {
+        texto = QStringLiteral("MAPA DE MECHEROS (CLIC: PANTALLA DE CALDERA)");
+    }
+    if (texto.isEmpty()) {
+        QToolTip::hideText();
+        evento->ignore();
+    } else {
+        QToolTip::showText(ayuda->globalPos(), texto, this);
+    }
+    return true;
 }
 
 QRegion Panel_Superior::Zona_Viva() const {

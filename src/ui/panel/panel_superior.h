@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 namespace brasalia {
@@ -30,6 +31,9 @@ public:
 
     // The panel's drawing and its buttons follow the store.
     void Refresca();
+    // Shows a notice ("PARTIDA GUARDADA 0:06:55") over the annunciator for a few seconds.
+    void Anuncia(const QString& texto);
+    static constexpr int Duracion_Anuncio_Ms = 4000;
 
     Anunciador& Alarmas() { return *anunciador_; }
     Globo& Globo_Mensajes() { return *globo_; }
@@ -37,17 +41,26 @@ public:
     Mini_Pantalla& Mini() { return *mini_; }
     Lista_Llamadas& Solicitudes() { return *llamadas_; }
 
+    // What a click at this point of the panel itself (not one of its buttons) reaches:
+    // "Mapa_Mecheros", "Anunciador", "Cifras_Panel", or nothing.
+    const char* Mando_En(QPoint donde) const;
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    bool event(QEvent* evento) override;
 
 private:
     void Dibuja_Calderin(QPainter& pintor) const;
+    // A text window over the annunciator, centred, its top at y.
+    void Pon_Texto(QLabel* ventana, const QString& texto, int y);
     // The unchanging layer: desk, frames, labels and empty windows, drawn once.
     QPixmap Dibuja_Fondo() const;
     // Where the panel itself draws live values.
     QRegion Zona_Viva() const;
 
     const Planta& planta_;
+    Ejecutor_Comandos& ejecutor_;
     Anunciador* anunciador_;
     Globo* globo_;
     Botones_Pantallas* pantallas_;
@@ -61,6 +74,9 @@ private:
     // The coupling countdown while the window to couple is open, seen from any screen.
     // It shares ENFRIA's place: a cooling boiler is never ready to couple.
     QLabel* acoplar_;
+    QLabel* anuncio_;
+    QLabel* llamada_; // the call being made, while it waits for its answer
+    QTimer reloj_anuncio_;
     Mini_Pantalla* mini_;
     Lista_Llamadas* llamadas_;
     int imagen_telefono_ = -1;

@@ -241,6 +241,44 @@ TEST_P(Tolerancias, ADeviationEatsTheActiveToleranceByItsBand) {
     EXPECT_EQ(Alarma_Activa(p, alarma::Desvio_Potencia_Suministrada), c.alarma);
     EXPECT_EQ(p.Desvio_Activa != 0, c.alarma);
     EXPECT_EQ(p.Aguja_Desvio, CInt(Int(static_cast<double>(c.desvio) * 180.0 / 35)));
+    if (c.alarma) {
+        EXPECT_EQ(Perdida_Tolerancia_Activa(p), c.perdida) << "what the panel's countdown uses";
+    }
+}
+
+// The panel's countdown tells the tick the tolerance really runs out, whatever the
+// rate: the call comes on the tick it predicted, and not before.
+TEST_F(Red, TheCountdownsTicksAreTheTicksTheToleranceLasts) {
+    const struct {
+        bool regulacion;
+        float desvio;
+        int16_t tolerancia;
+        int16_t mensaje;
+    } casos[] = {{false, 30, 1000, 270}, {false, 20, 1500, 270}, {false, 9, 37, 270},
+                 {true, 30, 1500, 296},  {true, 12, 700, 296},   {true, 5, 2, 296},
+                 {false, 36, 1500, 270}};
+    for (const auto& c : casos) {
+        Juego otro{1, 777};
+        Planta& q = otro.p;
+        q.Acoplado = Verdadero;
+        Acopla_Red(q);
+        q.Regulacion = Booleano(c.regulacion);
+        const auto bloque = [&] {
+            Variable(q, var::Presion_Calderin) = 180.0f * 100 / 360;
+            Variable(q, var::Potencia_Demandada) = 180 - c.desvio;
+            q.Reactiva_Generada = q.Reactiva_Demandada;
+            Supervisa_Red(q);
+        };
+        bloque();
+        q.Tolerancia_Activa = c.tolerancia;
+        const int ticks = Ticks_Hasta_Agotar(q.Tolerancia_Activa, Perdida_Tolerancia_Activa(q));
+        for (int k = 1; k < ticks; ++k) {
+            bloque();
+            ASSERT_FALSE(En_Cola(q, c.mensaje)) << c.desvio << " MW, tick " << k;
+        }
+        bloque();
+        EXPECT_TRUE(En_Cola(q, c.mensaje)) << c.desvio << " MW after " << ticks << " ticks";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

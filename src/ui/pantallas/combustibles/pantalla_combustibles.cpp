@@ -185,10 +185,11 @@ void Pantalla_Combustibles::Dibuja_Fuel(Mimico& m) {
         m.Camion(QPoint(p.Posicion_Camion_Fuel, S("Camion_Fuel").Y), QColor(60, 60, 60), true);
     }
     if (p.Camion_Fuel != 0 && p.Espera_Camion_Fuel > 0) {
-        m.Texto(S("Espera_Camion_Fuel").Punto(), Segundos(p, p.Espera_Camion_Fuel),
-                colores::Amarillo);
+        m.Texto(S("Espera_Camion_Fuel").Punto(),
+                QStringLiteral("CAMION ") + Segundos(p, p.Espera_Camion_Fuel), colores::Amarillo);
     } else if (p.Plazo_Descarga_Fuel > 0) {
-        m.Texto(S("Espera_Camion_Fuel").Punto(), Segundos(p, p.Plazo_Descarga_Fuel), colores::Cian);
+        m.Texto(S("Espera_Camion_Fuel").Punto(),
+                QStringLiteral("DESCARGA ") + Segundos(p, p.Plazo_Descarga_Fuel), colores::Cian);
     }
 }
 
@@ -269,12 +270,17 @@ void Pantalla_Combustibles::Dibuja_Gasoil(Mimico& m) {
         m.Camion(QPoint(p.Posicion_Camion_Gasoil, S("Camion_Gasoil").Y), QColor(101, 101, 124),
                  false);
     }
+    // Named, and kept inside the screen's right edge.
+    const Sitio& espera = S("Espera_Camion_Gasoil");
+    const int derecha = width() - 4;
     if (p.Camion_Gasoil != 0 && p.Espera_Camion_Gasoil > 0) {
-        m.Texto(S("Espera_Camion_Gasoil").Punto(), Segundos(p, p.Espera_Camion_Gasoil),
-                colores::Amarillo);
+        m.Texto_Derecha(derecha, espera.Y,
+                        QStringLiteral("CAMION ") + Segundos(p, p.Espera_Camion_Gasoil),
+                        colores::Amarillo);
     } else if (p.Plazo_Descarga_Gasoil > 0) {
-        m.Texto(S("Espera_Camion_Gasoil").Punto(), Segundos(p, p.Plazo_Descarga_Gasoil),
-                colores::Cian);
+        m.Texto_Derecha(derecha, espera.Y,
+                        QStringLiteral("DESCARGA ") + Segundos(p, p.Plazo_Descarga_Gasoil),
+                        colores::Cian);
     }
 }
 

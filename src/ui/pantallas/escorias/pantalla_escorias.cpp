@@ -119,11 +119,12 @@ void Pantalla_Escorias::Dibuja_Caldera(Mimico& m) {
     const Planta& p = planta_;
     Dibuja_Lecturas_Caldera(m, p, escorias::Sitios, azar_);
     m.Texto(S("Ciclos").Punto(), QString::number(p.Ciclos_Soplado), colores::Cian);
-    if (p.Soplando != 0) {
-        m.Texto(S("Soplador").Punto(),
-                QString::number(p.Soplador_Izquierda) + " / " + QString::number(p.Soplador_Derecha),
-                colores::Cian);
-    }
+    // Under its label always: the blower at work on each side, or that none is.
+    m.Texto(S("Soplador").Punto(),
+            p.Soplando != 0 ? QString::number(p.Soplador_Izquierda) + " / " +
+                                  QString::number(p.Soplador_Derecha)
+                            : QStringLiteral("PARADO"),
+            colores::Cian);
 }
 
 void Pantalla_Escorias::Dibuja_Secciones(Mimico& m) {

@@ -83,14 +83,14 @@ QImage Dibuja_Fondo_Cuentas() {
         Rotulo(m, tesela, c.Rotulo, Color_Rotulo(c.Clase));
         Dibuja_Icono(m, c.Dibujo, gastos::En_Tesela(tesela, S("Dibujo")),
                      QColor::fromRgb(static_cast<QRgb>(c.Tinte)));
-        Caja(p, *c.Figura, c.Formato);
+        Caja(p, *c.Figura, gastos::Caja_De(c.Decimales));
         if (c.Precio != nullptr) {
-            Caja(p, *c.Precio, gastos::Formato_Precio);
+            Caja(p, *c.Precio, gastos::Caja_Precio);
         }
     }
     // The energy tile also shows the price it sells at and its premium.
-    Caja(p, S("Precio_Venta_Actual"), "0.000");
-    Caja(p, S("Diferencia_Precio"), "-0.000");
+    Caja(p, S("Precio_Venta_Actual"), gastos::Caja_Precio_Venta);
+    Caja(p, S("Diferencia_Precio"), gastos::Caja_Prima);
     return imagen;
 }
 
@@ -114,7 +114,7 @@ QImage Dibuja_Fondo_Precios() {
             p.setPen(QPen(nivel == 6 ? QColor(90, 90, 40) : QColor(44, 50, 60), 1, Qt::DotLine));
             p.drawLine(marco.left() + 1, y, marco.right() - 1, y);
         }
-        Caja(p, *g.Caja, "00.00");
+        Caja(p, *g.Caja, gastos::Caja_Precio);
     }
     return imagen;
 }

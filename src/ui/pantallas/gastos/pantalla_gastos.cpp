@@ -39,6 +39,13 @@ QColor Color_Nivel(int articulo, int16_t nivel) {
     return barato == Articulo_Vendido(articulo) ? colores::Rojo : colores::Blanco;
 }
 
+// A figure right-aligned in its box, which is sized for the pattern.
+void Cifra(Mimico& m, const Sitio& donde, const char* caja, const QString& texto,
+           const QColor& color) {
+    const int ancho = m.Pintor().fontMetrics().horizontalAdvance(QString::fromLatin1(caja));
+    m.Texto_Derecha(donde.X + ancho, donde.Y, texto, color);
+}
+
 } // namespace
 
 Pantalla_Gastos::Pantalla_Gastos(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
@@ -80,21 +87,22 @@ void Pantalla_Gastos::Dibuja_Cuentas(Mimico& m) {
     const Planta& p = planta_;
     for (const gastos::Cuenta_Vista& c : gastos::Cuentas) {
         const double valor = c.Valor(p);
-        m.Texto(c.Figura->Punto(), Num(valor, c.Formato), Color_Cuenta(c.Clase, valor));
+        Cifra(m, *c.Figura, gastos::Caja_De(c.Decimales), Dinero(valor, c.Decimales),
+              Color_Cuenta(c.Clase, valor));
         if (c.Precio != nullptr) {
-            m.Texto(c.Precio->Punto(), Num(c.Valor_Precio(p), gastos::Formato_Precio),
-                    colores::Amarillo);
+            Cifra(m, *c.Precio, gastos::Caja_Precio, Dinero(c.Valor_Precio(p), gastos::Centimos),
+                  colores::Amarillo);
         }
     }
     // Below full maximum power the sale price flashes with the one-second blink.
     if (p.Potencia_Maxima == 300 || p.Parpadeo != 0) {
-        m.Texto(S("Precio_Venta_Actual").Punto(), Num(p.Precio_Venta_Actual, "0.000"),
-                colores::Amarillo);
+        Cifra(m, S("Precio_Venta_Actual"), gastos::Caja_Precio_Venta,
+              Dinero(p.Precio_Venta_Actual, 3), colores::Amarillo);
     }
     const double prima = p.Precio_Venta_Actual - p.Precio_Venta;
     if (prima != 0) {
-        m.Texto(S("Diferencia_Precio").Punto(), Num(prima, "0.000"),
-                prima > 0 ? colores::Azul : colores::Rojo);
+        Cifra(m, S("Diferencia_Precio"), gastos::Caja_Prima, Dinero(prima, 3),
+              prima > 0 ? colores::Azul : colores::Rojo);
     }
 }
 
@@ -104,7 +112,8 @@ void Pantalla_Gastos::Dibuja_Precios(Mimico& m) {
     for (const gastos::Grafico_Vista& g : gastos::Graficos) {
         const int i = g.Articulo_Precio;
         const int16_t nivel = Nivel_Precio(p, i);
-        m.Texto(g.Caja->Punto(), Num(Precio_Mercado(p, i), g.Formato), Color_Nivel(i, nivel));
+        Cifra(m, *g.Caja, gastos::Caja_Precio, Dinero(Precio_Mercado(p, i), g.Decimales),
+              Color_Nivel(i, nivel));
         const auto& historia = p.Historial_Precios[static_cast<size_t>(i)];
         QPolygon linea;
         for (int k = 1; k <= Muestras_Precios; ++k) {

@@ -58,7 +58,8 @@ QString Texto_Marea(const Planta& p, QColor& color) {
         color = colores::Azul;
         return QStringLiteral("MAREA ALTA");
     }
-    return {};
+    color = colores::Negro;
+    return QStringLiteral("MAREA PARADA");
 }
 
 } // namespace
@@ -160,12 +161,11 @@ void Pantalla_Refrigeracion::Dibuja_Circulacion(Mimico& m) {
         Reparacion(m, p, bomba, S("Texto_B_Refrig_Prin").Punto(r));
         m.Aguja(S("Aguja_B_Refrig_Prin").Punto(r), bomba.Vibracion);
     }
+    // The tide and the time left of its phase, both always named.
     QColor color;
-    const QString marea = Texto_Marea(p, color);
-    if (p.Parpadeo != 0 && !marea.isEmpty()) {
-        m.Texto(S("Texto_Marea").Punto(), marea, color);
-    }
-    m.Texto(S("Cuenta_Marea").Punto(), QString::number(p.Cuenta_Marea) + " ''", colores::Negro);
+    m.Texto(S("Texto_Marea").Punto(), Texto_Marea(p, color), color);
+    m.Texto(S("Cuenta_Marea").Punto(),
+            QStringLiteral("CAMBIO ") + QString::number(p.Cuenta_Marea) + " ''", colores::Negro);
     m.Texto(S("Caudal").Punto(), Num(p.Variables[var::Caudal_Agua_Circulacion].Valor, "0.0") + " %",
             colores::Cian);
 }

@@ -2,13 +2,44 @@
 
 #include "ui/kit/estilo.h"
 
+#include <QStringList>
+
 namespace brasalia::ui {
 
 namespace {
 
 constexpr int N = Lineas_Historial;
 
+const QString Marca = QStringLiteral("|\u00A4|");
+constexpr int Ancho_Hora = 12; // "HHHHHH:MM:SS", spaces for zeros on the left
+constexpr int Ancho_Cola = 6;
+constexpr int Ancho_Texto = 35;
+
 } // namespace
+
+QString Linea_Vista(const std::string& linea) {
+    QString l = Texto_Qt(linea);
+    if (!l.startsWith(Marca) || !l.endsWith(Marca)) {
+        return l;
+    }
+    l = l.mid(Marca.size(), l.size() - 2 * Marca.size());
+    if (l.size() < Ancho_Hora + Ancho_Cola + 2) {
+        return l;
+    }
+    const QStringList hora = l.left(Ancho_Hora).split(QLatin1Char(':'));
+    const QString texto = l.mid(Ancho_Hora, l.size() - Ancho_Hora - Ancho_Cola).trimmed();
+    const QString cola = l.right(Ancho_Cola).trimmed();
+    if (hora.size() != 3) {
+        return l;
+    }
+    const auto dos = [](const QString& t) {
+        return t.trimmed().rightJustified(2, QLatin1Char('0'));
+    };
+    const QString reloj =
+        hora[0].trimmed() + QLatin1Char(':') + dos(hora[1]) + QLatin1Char(':') + dos(hora[2]);
+    return reloj.rightJustified(9) + QStringLiteral("  ") + texto.leftJustified(Ancho_Texto) +
+           QLatin1Char(' ') + cola.rightJustified(Ancho_Cola - 1);
+}
 
 Modelo_Registro::Modelo_Registro(QObject* padre)
     : QAbstractListModel(padre), filas_(static_cast<size_t>(N)) {}
@@ -55,14 +86,14 @@ int Modelo_Registro::Actualiza(const Lineas_Registro& lineas) {
     if (k >= N) {
         beginResetModel();
         for (int fila = 0; fila < N; ++fila) {
-            filas_[static_cast<size_t>(fila)] = Texto_Qt(lineas[static_cast<size_t>(N - fila)]);
+            filas_[static_cast<size_t>(fila)] = Linea_Vista(lineas[static_cast<size_t>(N - fila)]);
         }
         endResetModel();
     } else {
         beginInsertRows(QModelIndex(), 0, k - 1);
         std::vector<QString> nuevas;
         for (int fila = 0; fila < k; ++fila) {
-            nuevas.push_back(Texto_Qt(lineas[static_cast<size_t>(N - fila)]));
+            nuevas.push_back(Linea_Vista(lineas[static_cast<size_t>(N - fila)]));
         }
         filas_.insert(filas_.begin(), nuevas.begin(), nuevas.end());
         endInsertRows();

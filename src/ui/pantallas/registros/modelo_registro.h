@@ -16,6 +16,11 @@ namespace brasalia::ui {
 
 using Lineas_Registro = std::array<std::string, Lineas_Historial + 1>; // 1..800, 800 newest
 
+// A log line as the player reads it: the time ("12:05:09"), the text and the tail (the
+// count, "-OUT-", ">>>>>") in columns, without the file's frame "|¤|". A line not in
+// the log's layout is shown as it is.
+QString Linea_Vista(const std::string& linea);
+
 class Modelo_Registro : public QAbstractListModel {
 public:
     explicit Modelo_Registro(QObject* padre = nullptr);
