@@ -1,5 +1,6 @@
 #include "ayudas_ui.h"
 #include "ui/panel/boton_panel.h"
+#include "ui/panel/indicadores_panel.h"
 #include "ui/panel/indicadores_red.h"
 #include "ui/panel/panel_superior.h"
 
@@ -158,6 +159,21 @@ TEST(TiempoDesvio, ElTiempoQueQuedaAlRitmoDePerdidaDeAhora) {
         EXPECT_EQ(ui::Tiempo_Desvio(j.p, c.tolerancia, c.perdida), QString::fromLatin1(c.texto))
             << c.tolerancia << " / " << c.perdida;
     }
+}
+
+// A store bar's tooltip names its store and gives its level; none while the suppliers
+// refuse deliveries (the bars are hidden then) and none off the bars.
+TEST(ConsejoAlmacen, CadaBarraDiceSuAlmacenYSuNivel) {
+    Juego j{1, 1357};
+    j.p.Tanque_Fuel = 57.4f;
+    j.p.Silos_Escoria[1] = 12;
+    j.p.Suministro_Permitido = Verdadero;
+    EXPECT_EQ(ui::Consejo_Almacen(j.p, QPoint(780, 25)), QStringLiteral("TANQUE DE FUEL: 57 %"));
+    EXPECT_EQ(ui::Consejo_Almacen(j.p, QPoint(830, 100)),
+              QStringLiteral("SILO DE ESCORIA 2: 12 %"));
+    EXPECT_TRUE(ui::Consejo_Almacen(j.p, QPoint(700, 25)).isEmpty());
+    j.p.Suministro_Permitido = Falso;
+    EXPECT_TRUE(ui::Consejo_Almacen(j.p, QPoint(780, 25)).isEmpty());
 }
 
 TEST_F(IndicadoresRed, TheRegulationBannerBlinksWhileOfferedOrIn) {

@@ -175,10 +175,7 @@ void Dibuja_Fondo_Instrumentos(QPainter& pintor) {
 }
 
 void Dibuja_Mapa_Mecheros(QPainter& pintor, const Planta& p) {
-    const Punto_Mapa primero = Celda_Mapa_Mechero(0);
-    const Punto_Mapa ultimo = Celda_Mapa_Mechero(Numero_Mecheros - 1);
-    pintor.fillRect(QRect(QPoint(primero.X - 2, primero.Y - 2), QPoint(ultimo.X + 4, ultimo.Y + 4)),
-                    Qt::black);
+    pintor.fillRect(Caja_Mapa_Mecheros(), Qt::black);
     for (int n = 0; n < Numero_Mecheros; ++n) {
         const Punto_Mapa c = Celda_Mapa_Mechero(n);
         pintor.fillRect(c.X, c.Y, 3, 3, Color_Bgr(Color_Mechero(p, n)));
