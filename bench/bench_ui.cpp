@@ -314,18 +314,12 @@ void BM_Tick_Ventana_Electr(benchmark::State& estado) {
 }
 BENCHMARK(BM_Tick_Ventana_Electr)->Unit(benchmark::kMicrosecond);
 
-template <class V> void Pon_Tamano(V& ventana, int por_ciento) {
-    if constexpr (requires { ventana.Pon_Tamano(por_ciento); }) {
-        ventana.Pon_Tamano(por_ciento);
-    }
-}
-
 // The window step as the event loop runs it, per screen and size: the tick, then only the
 // painting the window asks for (the off-screen platform paints into its backing store
 // on processEvents), with a plant ready to couple, a minute on.
 void BM_Paso_Ventana(benchmark::State& estado) {
     ui::Ventana_Principal ventana(99);
-    Pon_Tamano(ventana, static_cast<int>(estado.range(1)));
+    ventana.Pon_Tamano(static_cast<int>(estado.range(1)));
     ventana.show();
     ventana.Ejecuta("Empezar_1", Clic{});
     Clic pantalla;
