@@ -25,6 +25,13 @@ QImage Lienzo_Fondo(int ancho, int alto) {
     return imagen;
 }
 
+QImage Fondo_A_Escala(QImage (*dibuja)(), qreal escala) {
+    escala_fondo = escala;
+    QImage fondo = dibuja();
+    escala_fondo = 1.0;
+    return fondo;
+}
+
 Pantalla_Mimico::Pantalla_Mimico(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                  std::string_view nombre, Dibujo_Fondo fondo, QWidget* padre)
     : Pantalla(planta, ejecutor, padre), nombre_(nombre), dibuja_fondo_(fondo),
@@ -86,9 +93,7 @@ void Pantalla_Mimico::Pinta_Lienzo(const QRegion& zona) {
 
 void Pantalla_Mimico::Pon_Escala(qreal escala) {
     escala_ = escala;
-    escala_fondo = escala;
-    fondo_ = dibuja_fondo_();
-    escala_fondo = 1.0;
+    fondo_ = Fondo_A_Escala(dibuja_fondo_, escala);
     lienzo_ = fondo_.copy();
     lienzo_.setDevicePixelRatio(escala);
     Pinta_Lienzo(rect());

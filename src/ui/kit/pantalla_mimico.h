@@ -24,6 +24,9 @@ class Mimico;
 // A background's picture, `ancho` x `alto` of the layout's pixels, made at the scale the
 // screen asks for while it draws its background (1 at any other time).
 QImage Lienzo_Fondo(int ancho, int alto);
+// A background drawn by `dibuja` (through Lienzo_Fondo) at `escala` device pixels a
+// layout pixel.
+QImage Fondo_A_Escala(QImage (*dibuja)(), qreal escala);
 
 class Pantalla_Mimico : public Pantalla {
 public:
