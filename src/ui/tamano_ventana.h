@@ -8,8 +8,6 @@
 #include <array>
 #include <optional>
 
-class QMenu;
-class QMenuBar;
 
 namespace brasalia::ui {
 
