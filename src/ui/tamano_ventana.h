@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 
-
 namespace brasalia::ui {
 
 // The sizes offered, in per cent of the layout's own pixels.
