@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -312,12 +314,42 @@ void BM_Tick_Ventana_Electr(benchmark::State& estado) {
 }
 BENCHMARK(BM_Tick_Ventana_Electr)->Unit(benchmark::kMicrosecond);
 
+// The window step as the event loop runs it, per screen and size: the tick, then only the
+// painting the window asks for (the off-screen platform paints into its backing store
+// on processEvents), with a plant ready to couple, a minute on.
+void BM_Paso_Ventana(benchmark::State& estado) {
+    ui::Ventana_Principal ventana(99);
+    ventana.Pon_Tamano(static_cast<int>(estado.range(1)));
+    ventana.show();
+    ventana.Ejecuta("Empezar_1", Clic{});
+    Clic pantalla;
+    pantalla.Indice = static_cast<int16_t>(estado.range(0));
+    ventana.Ejecuta("Op_Pantallas", pantalla);
+    for (int k = 0; k < 600; ++k) {
+        ventana.Tick();
+    }
+    QApplication::processEvents();
+    for (auto _ : estado) {
+        ventana.Tick();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Paso_Ventana)
+    ->ArgNames({"pantalla", "tamano"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 13, 1), {100, 200}})
+    ->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The player's own settings are left alone.
+    const QTemporaryDir ajustes;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ajustes.path());
+    qputenv("BRASALIA_CARPETA", ajustes.path().toLocal8Bit());
     QApplication aplicacion(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

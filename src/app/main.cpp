@@ -2,6 +2,7 @@
 
 #include "ui/carpeta_datos.h"
 #include "ui/kit/ejecutor_comandos.h"
+#include "ui/tamano_ventana.h"
 #include "ui/traducciones.h"
 #include "ui/ventana_principal.h"
 
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -39,6 +41,7 @@ QIcon Icono() {
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Brasalia"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brasalia"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRASALIA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(BRASALIA_ID));
 
@@ -50,6 +53,11 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("Displays the version and the folders of "
                                                     "the game's data and saved games."));
     opciones.addOption(version);
+    const QCommandLineOption zoom(
+        QStringLiteral("zoom"),
+        QStringLiteral("Starts the window at this size in per cent: 100, 125, 150 or 200."),
+        QStringLiteral("pct"));
+    opciones.addOption(zoom);
 
     // A first reading before the window system is reached, so that --help and --version
     // answer on a terminal with no display.
@@ -73,6 +81,17 @@ int main(int argc, char* argv[]) {
         Muestra_Version();
         return 0;
     }
+    std::optional<int> tamano;
+    if (opciones.isSet(zoom)) {
+        bool numero = false;
+        const int pedido = opciones.value(zoom).toInt(&numero);
+        tamano = numero ? brasalia::ui::Tamano_Valido(pedido) : std::nullopt;
+        if (!tamano) {
+            std::fprintf(stderr, "brasalia: --zoom must be 100, 125, 150 or 200, not \"%s\"\n",
+                         qPrintable(opciones.value(zoom)));
+            return 2;
+        }
+    }
     QApplication::setWindowIcon(Icono());
     brasalia::ui::Instala_Traducciones(aplicacion);
     // Every run differs: the generator is seeded from the clock.
@@ -80,6 +99,9 @@ int main(int argc, char* argv[]) {
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     try {
         brasalia::ui::Ventana_Principal ventana(semilla);
+        if (tamano) {
+            ventana.Pon_Tamano(*tamano);
+        }
         ventana.show();
         return QApplication::exec();
     } catch (const brasalia::ui::Control_Desconocido& e) {

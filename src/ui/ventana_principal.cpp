@@ -18,13 +18,21 @@
 #include "ui/panel/panel_superior.h"
 #include "ui/pantallas/lista_pantallas.h"
 #include "ui/plataforma_qt.h"
+#include "ui/tamano_ventana.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QtMath>
 
 namespace brasalia::ui {
 
@@ -65,7 +73,7 @@ Ventana_Principal::Ventana_Principal(uint64_t semilla, QWidget* padre)
     }
     partida_.Arranca(semilla);
 
-    auto* centro = new QWidget(this);
+    auto* centro = new QWidget; // a window of its own until the scene takes it
     centro->setAutoFillBackground(true);
     QPalette negro = centro->palette();
     negro.setColor(QPalette::Window, Qt::black);
@@ -79,9 +87,25 @@ Ventana_Principal::Ventana_Principal(uint64_t semilla, QWidget* padre)
     curvas_->move(0, 0);
     Crea_Pantallas(escritorio);
     centro->setFixedSize(Ancho_Cliente, panel_->height() + Px(6555));
-    setCentralWidget(centro);
+    centro_ = centro;
+
+    // The layout keeps its own pixels and is drawn under the view's scale, so text and
+    // lines come out at the screen's resolution at every size.
+    auto* escena = new QGraphicsScene(this);
+    escena->addWidget(centro);
+    escena->setSceneRect(QRectF(QPointF(0, 0), QSizeF(centro->size())));
+    vista_ = new QGraphicsView(escena, this);
+    vista_->setFrameShape(QFrame::NoFrame);
+    vista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vista_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vista_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    vista_->setBackgroundBrush(Qt::black);
+    vista_->setRenderHint(QPainter::SmoothPixmapTransform);
+    vista_->setOptimizationFlags(QGraphicsView::DontSavePainterState);
+    setCentralWidget(vista_);
 
     menus_ = new Menus_Principales(*menuBar(), *this, [this] { Acerca_De(); });
+    Crea_Menu_Ver();
     // The window keeps its size: the layout fixes it and no maximise box is offered.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -99,12 +123,93 @@ Ventana_Principal::Ventana_Principal(uint64_t semilla, QWidget* padre)
     menus_->Refresca(*planta_);
     panel_->Refresca();
 
-    adjustSize();
+    Aplica_Preferencias();
+}
+
+void Ventana_Principal::Crea_Menu_Ver() {
+    QMenuBar& barra = *menuBar();
+    auto* ver = new QMenu(QStringLiteral("Ver"), &barra);
+    QMenu* tamano = ver->addMenu(QStringLiteral("Tamaño"));
+    tamanos_ = new QActionGroup(this);
+    for (const int t : Tamanos) {
+        QAction* a = tamano->addAction(QStringLiteral("%1 %").arg(t));
+        a->setObjectName(QStringLiteral("Tamano_%1").arg(t));
+        a->setCheckable(true);
+        a->setData(t);
+        tamanos_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, t] { Pon_Tamano(t); });
+    }
+    tamano->addSeparator();
+    struct Paso {
+        const char* nombre;
+        const char* texto;
+        QList<QKeySequence> teclas;
+        int sentido; // 0: back to 100 %
+    };
+    const Paso pasos[] = {
+        {"Tamano_Mas",
+         "Ampliar",
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         1},
+        {"Tamano_Menos", "Reducir", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1},
+        {"Tamano_Normal", "Tamaño Normal", {QKeySequence(Qt::CTRL | Qt::Key_0)}, 0},
+    };
+    for (const Paso& paso : pasos) {
+        QAction* a = tamano->addAction(QString::fromUtf8(paso.texto));
+        a->setObjectName(QString::fromLatin1(paso.nombre));
+        a->setShortcuts(paso.teclas);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a); // the keys work with the menu closed
+        const int sentido = paso.sentido;
+        connect(a, &QAction::triggered, this, [this, sentido] {
+            Pon_Tamano(sentido == 0 ? Tamanos.front() : Tamano_Vecino(tamano_, sentido));
+        });
+    }
+    // Before "Acerca de...", which closes the bar.
+    QAction* acerca = barra.findChild<QAction*>(QStringLiteral("Menu_acerca"));
+    barra.insertMenu(acerca, ver);
+}
+
+void Ventana_Principal::Aplica_Preferencias() {
+    const Preferencias pref = Lee_Preferencias();
+    // The colour starts a new game, so it goes first; the inertia then holds for it.
+    if (pref.color_rojo) {
+        Ejecuta("Menu_Rojo", Clic{});
+    }
+    if (pref.inercia_rapida) {
+        Ejecuta("Ine_Rapida", Clic{});
+    }
+    int tamano = Tamanos.front();
+    if (pref.tamano) {
+        tamano = *pref.tamano;
+    } else if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        // A first start: the largest size that fits, menu bar and frame included.
+        const QSize marco(16, menuBar()->sizeHint().height() + 40);
+        tamano = Tamano_Que_Cabe(centro_->size(), marco, pantalla->availableGeometry());
+    }
+    Escala(tamano);
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         QRect marco = frameGeometry();
         marco.moveCenter(pantalla->availableGeometry().center());
         move(marco.topLeft());
     }
+}
+
+void Ventana_Principal::Pon_Tamano(int por_ciento) {
+    Escala(por_ciento);
+    Guarda_Tamano(tamano_);
+}
+
+void Ventana_Principal::Escala(int por_ciento) {
+    const int t = Tamano_Valido(por_ciento).value_or(Tamanos.front());
+    tamano_ = t;
+    const qreal escala = t / 100.0;
+    vista_->setTransform(QTransform::fromScale(escala, escala));
+    vista_->setFixedSize(qCeil(centro_->width() * escala), qCeil(centro_->height() * escala));
+    for (QAction* a : tamanos_->actions()) {
+        a->setChecked(a->data().toInt() == t);
+    }
+    adjustSize();
 }
 
 Ventana_Principal::~Ventana_Principal() = default;
@@ -131,6 +236,11 @@ std::string_view Ventana_Principal::Ejecuta(const Comando& comando, const Clic& 
             comando.Nombre == "Check_Barras") {
             curvas_->Ver_Variables();
         }
+    }
+    if (r == Resultado_Comando::Ejecutado &&
+        (comando.Nombre == "Ine_Lenta" || comando.Nombre == "Ine_Rapida" ||
+         comando.Nombre == "Menu_Verde" || comando.Nombre == "Menu_Rojo")) {
+        Guarda_Juego(planta_->Ine_Rapida_Marcado != 0, planta_->Menu_Rojo_Marcado != 0);
     }
     if (r == Resultado_Comando::Ejecutado && Cambia_Partida(comando.Nombre)) {
         Redibuja_Todo(); // another game: nothing on view may show the old one

@@ -9,6 +9,9 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class QActionGroup;
+class QGraphicsView;
+
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -48,6 +51,13 @@ public:
     Panel_Superior& Panel() { return *panel_; }
     Pantalla_Curvas& Curvas() { return *curvas_; }
     Menus_Principales& Menus() { return *menus_; }
+    // The whole layout drawn at 100, 125, 150 or 200 % ("Ver -> Tamaño"); the choice is
+    // kept for the next run.
+    void Pon_Tamano(int por_ciento);
+    int Tamano() const { return tamano_; }
+    // The view the scaled layout is drawn in, and the layout itself.
+    QGraphicsView& Vista() { return *vista_; }
+    QWidget& Centro() { return *centro_; }
     Pantalla& Pantalla_Numero(int n) { return *pantallas_[static_cast<size_t>(n)]; }
 
 protected:
@@ -55,6 +65,10 @@ protected:
 
 private:
     void Crea_Pantallas(QWidget* centro);
+    void Crea_Menu_Ver();
+    // The player's size, inertia and colour from the last run.
+    void Aplica_Preferencias();
+    void Escala(int por_ciento);
     void Tras_Tick();
     void Tras_Segundo();
     // Shows the box the one-second work asked for; no slot runs while it is open.
@@ -75,6 +89,10 @@ private:
     Partida partida_;
     std::ofstream grabacion_;
     QTimer ranura_;
+    QWidget* centro_ = nullptr;
+    QGraphicsView* vista_ = nullptr;
+    QActionGroup* tamanos_ = nullptr;
+    int tamano_ = 100;
 };
 
 } // namespace brasalia::ui

@@ -68,7 +68,7 @@ protected:
     void Pulsa(const char* menu) { w.Menus().Accion(menu)->trigger(); }
     bool Marcado(const char* menu) { return w.Menus().Accion(menu)->isChecked(); }
     template <class T> T* Hijo(const char* nombre) {
-        return w.findChild<T*>(QString::fromLatin1(nombre));
+        return w.Centro().findChild<T*>(QString::fromLatin1(nombre));
     }
     static QColor Fondo(QWidget& pantalla, ui::Boton_Equipo* b) {
         return pantalla.grab().toImage().pixelColor(b->geometry().topLeft() + QPoint(2, 2));

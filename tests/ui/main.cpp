@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <QDir>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,11 @@ QString Nombre_Carpeta() {
 void Borra_Carpeta() {
     QDir(Nombre_Carpeta()).removeRecursively();
 }
+
+// Every test starts from no saved settings, as a first run does.
+class Sin_Ajustes : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { QSettings().clear(); }
+};
 
 } // namespace
 
@@ -42,7 +48,12 @@ int main(int argc, char* argv[]) {
     }
     qputenv("BRASALIA_CARPETA",
             QByteArray::fromStdString(brasalia::prueba::Carpeta_Prueba().string()));
+    // The player's settings are never read or written by a test.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(brasalia::prueba::Carpeta_Prueba().string()));
     QApplication aplicacion(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new Sin_Ajustes);
     return RUN_ALL_TESTS();
 }

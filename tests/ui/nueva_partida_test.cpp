@@ -90,7 +90,7 @@ TEST(Nueva_Partida_Ventana, AbandonarPreguntaYEnterDiceNo) {
 TEST(Nueva_Partida_Ventana, LaCuentaParaAcoplarSeVeEnElPanel) {
     ui::Ventana_Principal w{4242};
     Planta& p = w.Estado();
-    auto* cuenta = w.findChild<QLabel*>(QStringLiteral("L_Acoplar"));
+    auto* cuenta = w.Centro().findChild<QLabel*>(QStringLiteral("L_Acoplar"));
     ASSERT_NE(cuenta, nullptr);
     w.Panel().Refresca();
     EXPECT_FALSE(cuenta->isVisibleTo(&w));

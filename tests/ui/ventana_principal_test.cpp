@@ -31,7 +31,7 @@ protected:
 
     QAction* Menu(const char* nombre) { return w.Menus().Accion(nombre); }
     template <class T> T* Hijo(const char* nombre) {
-        return w.findChild<T*>(QString::fromLatin1(nombre));
+        return w.Centro().findChild<T*>(QString::fromLatin1(nombre));
     }
     bool Marcado(const char* nombre) { return Menu(nombre)->isChecked(); }
 };
@@ -193,7 +193,7 @@ TEST_F(Ventana, LaBombillaDiceQueEsLaPruebaDeLamparas) {
 
 TEST_F(Ventana, ElegirPantallaEnPausaCambiaLaPaginaDeAlarmasAlMomento) {
     Menu("Menu_para")->trigger();
-    auto* boton = w.findChild<QWidget*>(QStringLiteral("Op_Pantallas_8"));
+    auto* boton = w.Centro().findChild<QWidget*>(QStringLiteral("Op_Pantallas_8"));
     ASSERT_NE(boton, nullptr);
     static_cast<QAbstractButton*>(boton)->click();
     EXPECT_EQ(p.Pantalla_Actual, 8);

@@ -3,6 +3,8 @@
 // and copied from a kept picture on every other paint: for the option buttons and
 // check boxes that the game repaints with the screens around them.
 
+#include "ui/kit/registro_dibujo.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -21,7 +23,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const Clave clave{this->isChecked(),
+        QPainter pintor(this);
+        // Kept at the resolution it is shown at, so it stays sharp in a scaled window.
+        const qreal escala = Escala_Dispositivo(pintor);
+        const Clave clave{escala,
+                          this->isChecked(),
                           this->isDown(),
                           this->underMouse(),
                           this->isEnabled(),
@@ -30,20 +36,21 @@ protected:
                           this->palette().color(QPalette::WindowText).rgba()};
         if (!(clave == clave_) || cara_.isNull()) {
             clave_ = clave;
-            cara_ = QPixmap(this->size());
+            cara_ = QPixmap(this->size() * escala);
+            cara_.setDevicePixelRatio(escala);
             cara_.fill(Qt::transparent);
-            QPainter pintor(&cara_);
-            pintor.setFont(this->font()); // as the style's own painter would start
+            QPainter cara(&cara_);
+            cara.setFont(this->font()); // as the style's own painter would start
             QStyleOptionButton opcion;
             this->initStyleOption(&opcion);
-            this->style()->drawControl(Elemento, &opcion, &pintor, this);
+            this->style()->drawControl(Elemento, &opcion, &cara, this);
         }
-        QPainter pintor(this);
         pintor.drawPixmap(0, 0, cara_);
     }
 
 private:
     struct Clave {
+        qreal escala = 1.0;
         bool marcado = false;
         bool pulsado = false;
         bool encima = false;

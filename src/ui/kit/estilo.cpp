@@ -1,6 +1,10 @@
 #include "ui/kit/estilo.h"
 
+#include "ui/kit/mimico.h"
+#include "ui/kit/registro_dibujo.h"
+
 #include <QFontMetricsF>
+#include <QStaticText>
 
 #include <cmath>
 
@@ -47,8 +51,11 @@ QFont Letra_Fija(int pixeles) {
 }
 
 void Texto_En(QPainter& pintor, double x, double y, const QString& texto) {
-    const QFontMetricsF medida(pintor.font());
-    pintor.drawText(QPointF(x, y + medida.ascent()), texto);
+    // Shaped once and kept, as the mimics' texts.
+    const QStaticText& preparado = Texto_Preparado(pintor.font(), texto);
+    if (!Anota_Texto(pintor, QRectF(QPointF(x, y), preparado.size()), texto)) {
+        pintor.drawStaticText(QPointF(x, y), preparado);
+    }
 }
 
 } // namespace brasalia::ui

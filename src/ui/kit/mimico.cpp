@@ -1,5 +1,7 @@
 #include "ui/kit/mimico.h"
 
+#include "ui/kit/registro_dibujo.h"
+
 #include "base/numerico.h"
 #include "ui/kit/estilo.h"
 
@@ -86,7 +88,10 @@ const QStaticText& Texto_Preparado(const QFont& letra, const QString& texto) {
 
 void Mimico::Texto(QPoint donde, const QString& texto, const QColor& color) {
     p_.setPen(color);
-    p_.drawStaticText(donde, Texto_Preparado(p_.font(), texto));
+    const QStaticText& preparado = Texto_Preparado(p_.font(), texto);
+    if (!Anota_Texto(p_, QRectF(donde, preparado.size()), texto)) {
+        p_.drawStaticText(donde, preparado);
+    }
 }
 
 void Mimico::Texto(QPoint donde, std::string_view utf8, const QColor& color) {
@@ -96,8 +101,10 @@ void Mimico::Texto(QPoint donde, std::string_view utf8, const QColor& color) {
 void Mimico::Texto_Derecha(int derecha, int y, const QString& texto, const QColor& color) {
     const QStaticText& preparado = Texto_Preparado(p_.font(), texto);
     p_.setPen(color);
-    p_.drawStaticText(QPoint(derecha - static_cast<int>(std::lround(preparado.size().width())), y),
-                      preparado);
+    const QPoint donde(derecha - static_cast<int>(std::lround(preparado.size().width())), y);
+    if (!Anota_Texto(p_, QRectF(donde, preparado.size()), texto)) {
+        p_.drawStaticText(donde, preparado);
+    }
 }
 
 void Mimico::Recipiente(const QRect& r, double nivel, const QColor& contenido, double objetivo) {

@@ -6,47 +6,36 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <cstring>
-#include <utility>
+#include <cmath>
 
 namespace brasalia::ui {
 
-QRegion Zona_Cambiada(const QImage& antes, const QImage& ahora) {
-    if (antes.size() != ahora.size() || antes.format() != ahora.format() || ahora.depth() != 32) {
-        return QRegion(ahora.rect());
-    }
-    constexpr int Lado_X = 32;
-    constexpr int Lado_Y = 16;
-    QRegion zona;
-    for (int y0 = 0; y0 < ahora.height(); y0 += Lado_Y) {
-        const int y1 = std::min(y0 + Lado_Y, ahora.height());
-        int desde = -1; // first changed tile of a run along the band
-        for (int x0 = 0; x0 <= ahora.width(); x0 += Lado_X) {
-            bool distinto = false;
-            if (x0 < ahora.width()) {
-                const int ancho = std::min(Lado_X, ahora.width() - x0);
-                for (int y = y0; y < y1 && !distinto; ++y) {
-                    distinto = std::memcmp(antes.constScanLine(y) + 4 * x0,
-                                           ahora.constScanLine(y) + 4 * x0,
-                                           static_cast<size_t>(4 * ancho)) != 0;
-                }
-            }
-            if (distinto && desde < 0) {
-                desde = x0;
-            } else if (!distinto && desde >= 0) {
-                zona += QRect(desde, y0, std::min(x0, ahora.width()) - desde, y1 - y0);
-                desde = -1;
-            }
-        }
-    }
-    return zona;
+namespace {
+
+// The scale backgrounds are drawn at while a screen draws its own.
+qreal escala_fondo = 1.0;
+
+} // namespace
+
+QImage Lienzo_Fondo(int ancho, int alto) {
+    QImage imagen(static_cast<int>(std::ceil(ancho * escala_fondo)),
+                  static_cast<int>(std::ceil(alto * escala_fondo)), QImage::Format_RGB32);
+    imagen.setDevicePixelRatio(escala_fondo);
+    imagen.fill(Qt::black);
+    return imagen;
+}
+
+QImage Fondo_A_Escala(QImage (*dibuja)(), qreal escala) {
+    escala_fondo = escala;
+    QImage fondo = dibuja();
+    escala_fondo = 1.0;
+    return fondo;
 }
 
 Pantalla_Mimico::Pantalla_Mimico(const Planta& planta, Ejecutor_Comandos& ejecutor,
-                                 std::string_view nombre, QImage fondo, QWidget* padre)
-    : Pantalla(planta, ejecutor, padre), nombre_(nombre), fondo_(std::move(fondo)),
-      lienzo_(fondo_) {
+                                 std::string_view nombre, Dibujo_Fondo fondo, QWidget* padre)
+    : Pantalla(planta, ejecutor, padre), nombre_(nombre), dibuja_fondo_(fondo),
+      fondo_(dibuja_fondo_()), lienzo_(fondo_), registro_(fondo_.size()) {
     setFixedSize(fondo_.size());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -75,27 +64,53 @@ Boton_Equipo* Pantalla_Mimico::Boton(std::string_view nombre, int indice) const 
 }
 
 void Pantalla_Mimico::Refresca() {
-    // Two pictures take turns, so no frame allocates: the background is copied into the
-    // older one and the live layer drawn over it.
-    std::swap(lienzo_, anterior_);
-    if (lienzo_.size() != fondo_.size() || lienzo_.format() != fondo_.format()) {
-        lienzo_ = QImage(fondo_.size(), fondo_.format());
-    }
-    std::memcpy(lienzo_.bits(), fondo_.constBits(), static_cast<size_t>(fondo_.sizeInBytes()));
+    ++cuadro_;
+    // Noting the calls costs a small part of painting them: most frames change a few
+    // numbers, or nothing.
+    registro_.Empieza();
     {
-        QPainter pintor(&lienzo_);
+        QPainter pintor(&registro_);
         pintor.setFont(Letra_Mimico(9));
         Mimico m(pintor);
         Dibuja(m);
     }
     Colorea_Botones();
-    // Only what changed is painted again, and with it only the buttons it touches.
-    update(Zona_Cambiada(anterior_, lienzo_));
+    ultima_zona_ = registro_.Termina();
+    if (!ultima_zona_.isEmpty()) {
+        Pinta_Lienzo(ultima_zona_);
+        update(ultima_zona_);
+    }
+}
+
+void Pantalla_Mimico::Pinta_Lienzo(const QRegion& zona) {
+    QPainter pintor(&lienzo_);
+    pintor.setClipRegion(zona);
+    pintor.drawImage(QPoint(0, 0), fondo_);
+    pintor.setFont(Letra_Mimico(9));
+    Mimico m(pintor);
+    Dibuja(m);
+}
+
+void Pantalla_Mimico::Pon_Escala(qreal escala) {
+    escala_ = escala;
+    fondo_ = Fondo_A_Escala(dibuja_fondo_, escala);
+    lienzo_ = fondo_.copy();
+    lienzo_.setDevicePixelRatio(escala);
+    Pinta_Lienzo(rect());
 }
 
 void Pantalla_Mimico::paintEvent(QPaintEvent* evento) {
     QPainter pintor(this);
-    pintor.drawImage(evento->rect(), lienzo_, evento->rect());
+    // Drawn at the resolution it is shown at: text and lines stay sharp at every size.
+    const qreal escala = Escala_Dispositivo(pintor);
+    if (std::abs(escala - escala_) > 0.01) {
+        Pon_Escala(escala);
+    }
+    pintor.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRectF r = evento->rect();
+    pintor.drawImage(
+        r, lienzo_,
+        QRectF(r.x() * escala_, r.y() * escala_, r.width() * escala_, r.height() * escala_));
 }
 
 } // namespace brasalia::ui

@@ -283,15 +283,32 @@ QPoint Punto_Humo(QPoint humo) {
 }
 
 Mini_Pantalla::Mini_Pantalla(const Planta& planta, QWidget* padre)
-    : QWidget(padre), planta_(planta) {
+    : QWidget(padre), planta_(planta), registro_(QSize(Ancho, Alto)) {
     setObjectName(QStringLiteral("P_Humo"));
     setFixedSize(Ancho, Alto);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QRegion Mini_Pantalla::Refresca() {
+    registro_.Empieza();
+    {
+        QPainter pintor(&registro_);
+        Dibuja(pintor);
+    }
+    const QRegion zona = registro_.Termina();
+    if (!zona.isEmpty()) {
+        update(zona);
+    }
+    return zona;
+}
+
 void Mini_Pantalla::paintEvent(QPaintEvent*) {
-    const Planta& p = planta_;
     QPainter pintor(this);
+    Dibuja(pintor);
+}
+
+void Mini_Pantalla::Dibuja(QPainter& pintor) {
+    const Planta& p = planta_;
     pintor.fillRect(rect(), Qt::black);
     pintor.setFont(Letra_Mimico(9));
     Mimico m(pintor);

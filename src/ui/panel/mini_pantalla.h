@@ -2,9 +2,13 @@
 // The mini screen P_Humo of the top panel: one of eleven small views (tanks, trucks,
 // silos, the stack and its smoke), chosen by the core on every tick.
 
+#include "ui/kit/registro_dibujo.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QWidget>
+
+class QPainter;
 
 namespace brasalia {
 struct Planta;
@@ -27,13 +31,18 @@ public:
 
     // The view drawn last, 0..10.
     int Vista() const { return vista_; }
+    // Paints again only where the view's drawing changed; returns that part.
+    QRegion Refresca();
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    void Dibuja(QPainter& pintor);
+
     const Planta& planta_;
     int vista_ = -1;
+    Registro_Dibujo registro_;
 };
 
 } // namespace brasalia::ui

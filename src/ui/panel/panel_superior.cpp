@@ -55,7 +55,8 @@ QLabel* Ventana_Texto(QWidget* padre, const char* nombre) {
 } // namespace
 
 Panel_Superior::Panel_Superior(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
-    : QWidget(padre), planta_(planta), ejecutor_(ejecutor) {
+    : QWidget(padre), planta_(planta), ejecutor_(ejecutor),
+      registro_(QSize(Ancho_Panel, Px(3015))) {
     setObjectName(QStringLiteral("P_Panel"));
     setFixedSize(Ancho_Panel, Px(3015));
 
@@ -169,10 +170,18 @@ void Panel_Superior::Refresca() {
         llamada_->hide();
     }
     pantallas_->Marca(p.Pantalla_Actual);
-    // Only the places with live drawing are painted again; the controls around them
-    // keep their pixels.
-    update(Zona_Viva());
-    mini_->update();
+    // Only where the live drawing changed is painted again; the controls around it keep
+    // their pixels.
+    registro_.Empieza();
+    {
+        QPainter pintor(&registro_);
+        Dibuja_Vivo(pintor);
+    }
+    const QRegion zona = registro_.Termina();
+    if (!zona.isEmpty()) {
+        update(zona);
+    }
+    mini_->Refresca();
 }
 
 const char* Panel_Superior::Mando_En(QPoint donde) const {
@@ -229,24 +238,9 @@ bool Panel_Superior::event(QEvent* evento) {
     return true;
 }
 
-QRegion Panel_Superior::Zona_Viva() const {
-    const Punto_Mapa primero = Celda_Mapa_Mechero(0);
-    const Punto_Mapa ultimo = Celda_Mapa_Mechero(Numero_Mecheros - 1);
-    QRegion zona(QRect(QPoint(primero.X - 2, primero.Y - 2), QPoint(ultimo.X + 4, ultimo.Y + 4)));
-    // "ALARMA -OUT-", the demand-change and deviation timers and the needle.
-    const int izquierda = anunciador_->geometry().right() + 1;
-    zona += QRect(izquierda, 35, Px(7800) + 72 - izquierda, height() - 35);
-    // The display strip.
-    zona += QRect(Px(7800) + 72, 0, width() - (Px(7800) + 72), height());
-    for (const QWidget* hijo :
-         {static_cast<const QWidget*>(altavoz_), static_cast<const QWidget*>(enterado_)}) {
-        zona -= hijo->geometry();
-    }
-    return zona;
-}
-
-QPixmap Panel_Superior::Dibuja_Fondo() const {
-    QPixmap fondo(size());
+QPixmap Panel_Superior::Dibuja_Fondo(qreal escala) const {
+    QPixmap fondo(size() * escala);
+    fondo.setDevicePixelRatio(escala);
     QPainter pintor(&fondo);
     // A steel desk with a recessed display strip on the right, its labels printed on.
     pintor.fillRect(rect(), tonos::Fondo_Panel);
@@ -261,12 +255,19 @@ QPixmap Panel_Superior::Dibuja_Fondo() const {
 
 void Panel_Superior::paintEvent(QPaintEvent* evento) {
     QPainter pintor(this);
-    const Planta& p = planta_;
-    if (fondo_.isNull()) {
-        fondo_ = Dibuja_Fondo();
+    // The unchanging layer is kept at the resolution it is shown at.
+    const qreal escala = Escala_Dispositivo(pintor);
+    if (fondo_.isNull() || !qFuzzyCompare(fondo_.devicePixelRatio(), escala)) {
+        fondo_ = Dibuja_Fondo(escala);
     }
-    pintor.drawPixmap(evento->rect(), fondo_, evento->rect());
+    const QRectF r = evento->rect();
+    pintor.drawPixmap(
+        r, fondo_, QRectF(r.x() * escala, r.y() * escala, r.width() * escala, r.height() * escala));
+    Dibuja_Vivo(pintor);
+}
 
+void Panel_Superior::Dibuja_Vivo(QPainter& pintor) const {
+    const Planta& p = planta_;
     pintor.setFont(Letra_Pequena(6.75));
     if (p.Alarma_Fuera != 0 && p.Parpadeo != 0) {
         pintor.setPen(tonos::Azul_Claro);
@@ -294,8 +295,11 @@ void Panel_Superior::Dibuja_Calderin(QPainter& pintor) const {
             tonos::Azul_Claro);
     }
     // The mask: the drum's rounded ends cut out of the square, drawn once and kept.
-    if (mascara_calderin_.isNull()) {
-        mascara_calderin_ = QImage(r.size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal escala = Escala_Dispositivo(pintor);
+    if (mascara_calderin_.isNull() ||
+        !qFuzzyCompare(mascara_calderin_.devicePixelRatio(), escala)) {
+        mascara_calderin_ = QImage(r.size() * escala, QImage::Format_ARGB32_Premultiplied);
+        mascara_calderin_.setDevicePixelRatio(escala);
         mascara_calderin_.fill(Qt::transparent);
         QPainter mascara(&mascara_calderin_);
         const QRect caja(QPoint(0, 0), r.size());

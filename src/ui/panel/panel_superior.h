@@ -4,6 +4,8 @@
 // buttons, the clock, "ALARMA -OUT-", the drum gauge, the burner map, the store bars, the supply
 // ban, the power values, and the mini screen with its rotation button.
 
+#include "ui/kit/registro_dibujo.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -55,9 +57,9 @@ private:
     // A text window over the annunciator, centred, its top at y.
     void Pon_Texto(QLabel* ventana, const QString& texto, int y);
     // The unchanging layer: desk, frames, labels and empty windows, drawn once.
-    QPixmap Dibuja_Fondo() const;
-    // Where the panel itself draws live values.
-    QRegion Zona_Viva() const;
+    QPixmap Dibuja_Fondo(qreal escala) const;
+    // What the panel draws over its unchanging layer.
+    void Dibuja_Vivo(QPainter& pintor) const;
 
     const Planta& planta_;
     Ejecutor_Comandos& ejecutor_;
@@ -83,6 +85,8 @@ private:
     int imagen_rota_ = -1;
     QPixmap fondo_;
     mutable QImage mascara_calderin_;
+    // The live drawing noted at each refresh, so only what changed is painted again.
+    Registro_Dibujo registro_;
 };
 
 } // namespace brasalia::ui

@@ -68,11 +68,16 @@ int Milisegundos(int clip) {
 } // namespace
 
 Reproductor_Sonidos::Reproductor_Sonidos(QObject* padre) : QObject(padre) {
-    for (int clip = Primer_Clip; clip <= Ultimo_Clip; ++clip) {
-        const std::vector<uint8_t> wav = Sintetiza_Clip(clip);
-        clips_[static_cast<size_t>(clip - Primer_Clip)] = QByteArray(
-            reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size()));
-    }
+    // The synthesis takes a good part of a second: the window opens meanwhile.
+    hechos_ = std::async(std::launch::async, [] {
+        Clips clips;
+        for (int clip = Primer_Clip; clip <= Ultimo_Clip; ++clip) {
+            const std::vector<uint8_t> wav = Sintetiza_Clip(clip);
+            clips[static_cast<size_t>(clip - Primer_Clip)] = QByteArray(
+                reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size()));
+        }
+        return clips;
+    });
     fin_sincrono_.setSingleShot(true);
     fin_asincrono_.setSingleShot(true);
     connect(&fin_sincrono_, &QTimer::timeout, this, &Reproductor_Sonidos::Fin_Sincrono);
@@ -87,6 +92,16 @@ Reproductor_Sonidos::Reproductor_Sonidos(QObject* padre) : QObject(padre) {
 
 Reproductor_Sonidos::~Reproductor_Sonidos() {
     Corta();
+    if (hechos_.valid()) {
+        hechos_.wait();
+    }
+}
+
+const Reproductor_Sonidos::Clips& Reproductor_Sonidos::Todos() const {
+    if (hechos_.valid()) {
+        clips_ = hechos_.get();
+    }
+    return clips_;
 }
 
 const QByteArray& Reproductor_Sonidos::Datos_Clip(int clip) const {
@@ -94,7 +109,7 @@ const QByteArray& Reproductor_Sonidos::Datos_Clip(int clip) const {
         static const QByteArray vacio;
         return vacio;
     }
-    return clips_[static_cast<size_t>(clip - Primer_Clip)];
+    return Todos()[static_cast<size_t>(clip - Primer_Clip)];
 }
 
 void Reproductor_Sonidos::Suena(int clip) {

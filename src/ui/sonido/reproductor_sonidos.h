@@ -1,5 +1,6 @@
 #pragma once
-// Plays the eleven clips. They are made once at start and never replaced, so a clip
+// Plays the eleven clips. They are made once, on a worker thread started with the
+// player so the window need not wait for them, and never replaced, so a clip
 // that is playing always reads valid data. One clip sounds at a time; a new one cuts
 // the previous. Synchronous cues do not block the window: they are queued and played
 // one after another, and Secuencia_Sonando() holds the sound timer meanwhile. What is
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <deque>
+#include <future>
 #include <memory>
 
 class QAudioSink;
@@ -40,7 +42,8 @@ public:
     // The clip sounding now, 0 when none (also when there is no audio device).
     int Clip_Actual() const { return clip_actual_; }
     bool Hay_Salida() const { return salida_ != nullptr; }
-    // The WAV data of a clip, made at start; empty for an unknown number.
+    // The WAV data of a clip (waiting for the worker the first time); empty for an
+    // unknown number.
     const QByteArray& Datos_Clip(int clip) const;
 
 private:
@@ -56,7 +59,11 @@ private:
     void Arranca(int clip, bool bucle);
     void Para();
 
-    std::array<QByteArray, 11> clips_;
+    using Clips = std::array<QByteArray, 11>;
+    const Clips& Todos() const;
+
+    mutable std::future<Clips> hechos_;
+    mutable Clips clips_;
     std::deque<Orden> cola_;
     bool secuencia_ = false;
     int clip_actual_ = 0;

@@ -1,6 +1,7 @@
 #include "ui/pantallas/alternador/fondo_alterna.h"
 
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/pantallas/alternador/disposicion_alterna.h"
 
 namespace brasalia::ui {
@@ -147,8 +148,7 @@ void Agua_Estator(Mimico& m) {
 } // namespace
 
 QImage Dibuja_Fondo_Alterna() {
-    QImage fondo(alterna::Ancho, alterna::Alto, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
+    QImage fondo = Lienzo_Fondo(alterna::Ancho, alterna::Alto);
     QPainter pintor(&fondo);
     pintor.setFont(Letra_Mimico(9));
     Mimico m(pintor);

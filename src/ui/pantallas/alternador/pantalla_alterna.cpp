@@ -49,7 +49,7 @@ void En_Placa(Mimico& m, std::string_view sitio, const QString& texto, bool en_b
 
 Pantalla_Alterna::Pantalla_Alterna(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                    QWidget* padre)
-    : Pantalla_Mimico(planta, ejecutor, "F_Alterna", Dibuja_Fondo_Alterna(), padre) {
+    : Pantalla_Mimico(planta, ejecutor, "F_Alterna", &Dibuja_Fondo_Alterna, padre) {
     Crea_Botones();
     Refresca();
 }

@@ -1,6 +1,7 @@
 #include "ui/pantallas/carbones/fondo_carboneo.h"
 
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/pantallas/carbones/disposicion_carboneo.h"
 
 namespace brasalia::ui {
@@ -62,8 +63,7 @@ void Dibuja_Mandos(Mimico& m) {
 } // namespace
 
 QImage Dibuja_Fondo_Carboneo() {
-    QImage fondo(carboneo::Ancho, carboneo::Alto, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
+    QImage fondo = Lienzo_Fondo(carboneo::Ancho, carboneo::Alto);
     QPainter pintor(&fondo);
     pintor.setFont(Letra_Mimico(9));
     Mimico m(pintor);

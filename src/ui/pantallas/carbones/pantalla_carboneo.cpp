@@ -56,7 +56,7 @@ void Senal(Mimico& m, const Planta& p, QPoint donde, bool en_curso, bool espera)
 
 Pantalla_Carboneo::Pantalla_Carboneo(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                      QWidget* padre)
-    : Pantalla_Mimico(planta, ejecutor, "F_Carboneo", Dibuja_Fondo_Carboneo(), padre) {
+    : Pantalla_Mimico(planta, ejecutor, "F_Carboneo", &Dibuja_Fondo_Carboneo, padre) {
     Crea_Botones();
     Refresca();
 }
@@ -110,7 +110,8 @@ void Pantalla_Carboneo::Puntos(QPainter& pintor, const QRect& caja, int cuantos)
 }
 
 void Pantalla_Carboneo::Dibuja(Mimico& m) {
-    ++fase_;
+    azar_.seed(static_cast<unsigned>(Cuadro())); // the same flicker each time a frame is drawn
+    fase_ = Cuadro();
     Dibuja_Cintas(m);
     Dibuja_Pila(m);
     Dibuja_Tolvas(m);

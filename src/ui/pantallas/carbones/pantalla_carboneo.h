@@ -39,7 +39,7 @@ private:
     float Azar(); // flicker only; the plant's own generator is never touched
 
     std::minstd_rand azar_{20240613u};
-    int fase_ = 0; // the belts' and the wheel's motion, one step per refresh
+    int fase_ = 0; // the belts' and the wheel's motion: the refresh number
 };
 
 } // namespace brasalia::ui

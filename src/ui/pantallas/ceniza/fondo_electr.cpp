@@ -1,6 +1,7 @@
 #include "ui/pantallas/ceniza/fondo_electr.h"
 
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/pantallas/ceniza/disposicion_electr.h"
 
 namespace brasalia::ui {
@@ -123,8 +124,7 @@ void Dibuja_Silo(Mimico& m) {
 } // namespace
 
 QImage Dibuja_Fondo_Electr() {
-    QImage fondo(electr::Ancho, electr::Alto, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
+    QImage fondo = Lienzo_Fondo(electr::Ancho, electr::Alto);
     QPainter pintor(&fondo);
     pintor.setFont(Letra_Mimico(9));
     Mimico m(pintor);

@@ -39,7 +39,7 @@ void Texto_Unidad(Mimico& m, const Planta& p, QPoint donde, const Equipo& e) {
 } // namespace
 
 Pantalla_Electr::Pantalla_Electr(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
-    : Pantalla_Mimico(planta, ejecutor, "F_Electr", Dibuja_Fondo_Electr(), padre) {
+    : Pantalla_Mimico(planta, ejecutor, "F_Electr", &Dibuja_Fondo_Electr, padre) {
     Crea_Botones();
     Refresca();
 }

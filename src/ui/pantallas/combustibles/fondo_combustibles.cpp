@@ -1,6 +1,7 @@
 #include "ui/pantallas/combustibles/fondo_combustibles.h"
 
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/kit/tiro_caldera.h"
 #include "ui/pantallas/combustibles/disposicion_combustibles.h"
 
@@ -104,8 +105,7 @@ void Dibuja_Molinos(Mimico& m) {
 } // namespace
 
 QImage Dibuja_Fondo_Combustibles() {
-    QImage fondo(combustibles::Ancho, combustibles::Alto, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
+    QImage fondo = Lienzo_Fondo(combustibles::Ancho, combustibles::Alto);
     QPainter pintor(&fondo);
     pintor.setFont(Letra_Mimico(9));
     Mimico m(pintor);

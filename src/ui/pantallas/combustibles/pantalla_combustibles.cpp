@@ -47,7 +47,7 @@ Lugar_Mechero Lugar(int n) {
 
 Pantalla_Combustibles::Pantalla_Combustibles(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                              QWidget* padre)
-    : Pantalla_Mimico(planta, ejecutor, "F_Combustibles", Dibuja_Fondo_Combustibles(), padre) {
+    : Pantalla_Mimico(planta, ejecutor, "F_Combustibles", &Dibuja_Fondo_Combustibles, padre) {
     Crea_Botones();
     Refresca();
 }
@@ -93,6 +93,7 @@ float Pantalla_Combustibles::Azar() {
 }
 
 void Pantalla_Combustibles::Dibuja(Mimico& m) {
+    azar_.seed(static_cast<unsigned>(Cuadro())); // the same flicker each time a frame is drawn
     Dibuja_Fuel(m);
     Dibuja_Mecheros(m);
     Dibuja_Lecturas_Caldera(m, planta_, combustibles::Sitios, azar_);

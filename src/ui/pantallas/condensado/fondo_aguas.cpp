@@ -1,6 +1,7 @@
 #include "ui/pantallas/condensado/fondo_aguas.h"
 
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/pantallas/condensado/disposicion_aguas.h"
 
 namespace brasalia::ui {
@@ -152,8 +153,7 @@ void Dibuja_Lecturas(Mimico& m) {
 } // namespace
 
 QImage Dibuja_Fondo_Aguas() {
-    QImage fondo(Ancho, Alto, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
+    QImage fondo = Lienzo_Fondo(Ancho, Alto);
     QPainter pintor(&fondo);
     pintor.setFont(Letra_Mimico(9));
     Mimico m(pintor);

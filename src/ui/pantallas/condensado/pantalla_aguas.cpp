@@ -40,7 +40,7 @@ void Dibuja_Bomba(Mimico& m, const Planta& p, const Equipo& b, QPoint centro, in
 } // namespace
 
 Pantalla_Aguas::Pantalla_Aguas(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
-    : Pantalla_Mimico(planta, ejecutor, "F_Aguas", Dibuja_Fondo_Aguas(), padre) {
+    : Pantalla_Mimico(planta, ejecutor, "F_Aguas", &Dibuja_Fondo_Aguas, padre) {
     Crea_Botones();
     Refresca();
 }
@@ -101,6 +101,7 @@ void Pantalla_Aguas::Colorea_Botones() {
 }
 
 void Pantalla_Aguas::Dibuja(Mimico& m) {
+    azar_.seed(static_cast<unsigned>(Cuadro())); // the same flicker each time a frame is drawn
     Dibuja_Reposicion(m);
     Dibuja_Recipientes(m);
     Dibuja_Condensado(m);

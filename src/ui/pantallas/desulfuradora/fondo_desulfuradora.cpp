@@ -1,6 +1,7 @@
 #include "ui/pantallas/desulfuradora/fondo_desulfuradora.h"
 
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/pantallas/desulfuradora/disposicion_desulfuradora.h"
 
 namespace brasalia::ui {
@@ -145,8 +146,7 @@ void Dibuja_Caliza(Mimico& m) {
 } // namespace
 
 QImage Dibuja_Fondo_Desulfuradora() {
-    QImage fondo(desulfuradora::Ancho, desulfuradora::Alto, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
+    QImage fondo = Lienzo_Fondo(desulfuradora::Ancho, desulfuradora::Alto);
     QPainter pintor(&fondo);
     pintor.setFont(Letra_Mimico(9));
     Mimico m(pintor);

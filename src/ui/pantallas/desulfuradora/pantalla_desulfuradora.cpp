@@ -53,7 +53,7 @@ void Nivel_Silo(Mimico& m, const QRect& interior, const QRect& valor, double niv
 
 Pantalla_Desulfuradora::Pantalla_Desulfuradora(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                                QWidget* padre)
-    : Pantalla_Mimico(planta, ejecutor, "F_Desulfuradora", Dibuja_Fondo_Desulfuradora(), padre) {
+    : Pantalla_Mimico(planta, ejecutor, "F_Desulfuradora", &Dibuja_Fondo_Desulfuradora, padre) {
     Crea_Botones();
     Refresca();
 }

@@ -1,6 +1,7 @@
 #include "ui/pantallas/escorias/fondo_escorias.h"
 
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/kit/tiro_caldera.h"
 #include "ui/pantallas/escorias/disposicion_escorias.h"
 
@@ -115,8 +116,7 @@ void Dibuja_Unidades(Mimico& m) {
 } // namespace
 
 QImage Dibuja_Fondo_Escorias() {
-    QImage fondo(escorias::Ancho, escorias::Alto, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
+    QImage fondo = Lienzo_Fondo(escorias::Ancho, escorias::Alto);
     QPainter pintor(&fondo);
     pintor.setFont(Letra_Mimico(9));
     Mimico m(pintor);

@@ -49,7 +49,7 @@ QColor Color_Escoria(float escoria) {
 
 Pantalla_Escorias::Pantalla_Escorias(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                      QWidget* padre)
-    : Pantalla_Mimico(planta, ejecutor, "F_Escorias", Dibuja_Fondo_Escorias(), padre) {
+    : Pantalla_Mimico(planta, ejecutor, "F_Escorias", &Dibuja_Fondo_Escorias, padre) {
     Crea_Botones();
     Refresca();
 }
@@ -108,6 +108,7 @@ void Pantalla_Escorias::Colorea_Botones() {
 }
 
 void Pantalla_Escorias::Dibuja(Mimico& m) {
+    azar_.seed(static_cast<unsigned>(Cuadro())); // the same flicker each time a frame is drawn
     Dibuja_Caldera(m);
     Dibuja_Secciones(m);
     Dibuja_Cenicero(m);

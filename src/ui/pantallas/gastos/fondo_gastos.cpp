@@ -3,6 +3,7 @@
 #include "economy/precios.h"
 #include "ui/kit/iconos.h"
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/pantallas/gastos/vistas_gastos.h"
 
 #include <QFontMetrics>
@@ -19,7 +20,7 @@ const QColor Borde{78, 86, 100};
 const QColor Caja_Cifra{0, 0, 0};
 
 QImage Lienzo_Vacio() {
-    QImage imagen(gastos::Ancho, gastos::Alto, QImage::Format_RGB32);
+    QImage imagen = Lienzo_Fondo(gastos::Ancho, gastos::Alto);
     imagen.fill(Fondo);
     return imagen;
 }

@@ -5,12 +5,15 @@
 #include "store/planta.h"
 #include "ui/kit/boton_equipo.h"
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/kit/textos_mimico.h"
 #include "ui/pantallas/gastos/fondo_gastos.h"
 #include "ui/pantallas/gastos/vistas_gastos.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace brasalia::ui {
 
@@ -50,7 +53,8 @@ void Cifra(Mimico& m, const Sitio& donde, const char* caja, const QString& texto
 
 Pantalla_Gastos::Pantalla_Gastos(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
     : Pantalla(planta, ejecutor, padre), fondo_cuentas_(Dibuja_Fondo_Cuentas()),
-      fondo_precios_(Dibuja_Fondo_Precios()), lienzo_(fondo_cuentas_) {
+      fondo_precios_(Dibuja_Fondo_Precios()), lienzo_(fondo_cuentas_),
+      registro_(QSize(gastos::Ancho, gastos::Alto)) {
     setFixedSize(gastos::Ancho, gastos::Alto);
     setAttribute(Qt::WA_OpaquePaintEvent);
     cambio_ = new Boton_Equipo(ejecutor_, "C_CambioP", 0, QString(),
@@ -62,25 +66,55 @@ Pantalla_Gastos::Pantalla_Gastos(const Planta& planta, Ejecutor_Comandos& ejecut
 }
 
 void Pantalla_Gastos::Refresca() {
-    const bool precios = planta_.Ver_Precios != 0;
-    lienzo_ = precios ? fondo_precios_ : fondo_cuentas_;
+    const int precios = planta_.Ver_Precios != 0 ? 1 : 0;
+    registro_.Empieza();
     {
-        QPainter pintor(&lienzo_);
-        pintor.setFont(Letra_Gastos());
-        Mimico m(pintor);
-        if (precios) {
-            Dibuja_Precios(m);
-        } else {
-            Dibuja_Cuentas(m);
-        }
+        QPainter pintor(&registro_);
+        Dibuja_Vista(pintor);
     }
-    cambio_->setText(precios ? QStringLiteral("CUENTAS") : QStringLiteral("PRECIOS"));
-    update();
+    QRegion zona = registro_.Termina();
+    if (precios != precios_) {
+        precios_ = precios;
+        zona = rect(); // another background
+        cambio_->setText(precios != 0 ? QStringLiteral("CUENTAS") : QStringLiteral("PRECIOS"));
+    }
+    if (!zona.isEmpty()) {
+        Pinta_Lienzo();
+        update(zona);
+    }
+}
+
+void Pantalla_Gastos::Dibuja_Vista(QPainter& pintor) {
+    pintor.setFont(Letra_Gastos());
+    Mimico m(pintor);
+    if (planta_.Ver_Precios != 0) {
+        Dibuja_Precios(m);
+    } else {
+        Dibuja_Cuentas(m);
+    }
+}
+
+void Pantalla_Gastos::Pinta_Lienzo() {
+    lienzo_ = planta_.Ver_Precios != 0 ? fondo_precios_ : fondo_cuentas_;
+    QPainter pintor(&lienzo_);
+    Dibuja_Vista(pintor);
 }
 
 void Pantalla_Gastos::paintEvent(QPaintEvent* evento) {
     QPainter pintor(this);
-    pintor.drawImage(evento->rect(), lienzo_, evento->rect());
+    // Drawn at the resolution it is shown at, so the figures stay sharp at every size.
+    const qreal escala = Escala_Dispositivo(pintor);
+    if (std::abs(escala - escala_) > 0.01) {
+        escala_ = escala;
+        fondo_cuentas_ = Fondo_A_Escala(&Dibuja_Fondo_Cuentas, escala);
+        fondo_precios_ = Fondo_A_Escala(&Dibuja_Fondo_Precios, escala);
+        Pinta_Lienzo();
+    }
+    pintor.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRectF r = evento->rect();
+    pintor.drawImage(
+        r, lienzo_,
+        QRectF(r.x() * escala_, r.y() * escala_, r.width() * escala_, r.height() * escala_));
 }
 
 void Pantalla_Gastos::Dibuja_Cuentas(Mimico& m) {

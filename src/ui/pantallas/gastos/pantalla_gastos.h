@@ -1,9 +1,11 @@
 #pragma once
 // Screen 13, "BALANCE ECONOMICO": every account with the price it was booked at, or,
 // after C_CambioP, the eleven market prices with their charts. Both backgrounds are
-// drawn once; the figures are printed again on every refresh.
+// drawn once (again when the window changes size); the figures are printed again when
+// they change.
 
 #include "ui/kit/pantalla.h"
+#include "ui/kit/registro_dibujo.h"
 
 #include <QImage>
 
@@ -28,10 +30,18 @@ protected:
 private:
     void Dibuja_Cuentas(Mimico& m);
     void Dibuja_Precios(Mimico& m);
+    // The figures of the view on show, over whatever the painter holds.
+    void Dibuja_Vista(QPainter& pintor);
+    void Pinta_Lienzo();
 
     QImage fondo_cuentas_;
     QImage fondo_precios_;
     QImage lienzo_;
+    // The figures are noted at each refresh and painted again only when they change, at
+    // the resolution the screen is shown at.
+    Registro_Dibujo registro_;
+    int precios_ = -1;
+    qreal escala_ = 1.0;
     Boton_Equipo* cambio_ = nullptr;
 };
 

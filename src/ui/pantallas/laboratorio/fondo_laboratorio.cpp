@@ -2,6 +2,7 @@
 
 #include "plant/laboratorio/laboratorio.h"
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/pantallas/laboratorio/disposicion_laboratorio.h"
 
 namespace brasalia::ui {
@@ -122,8 +123,7 @@ void Dibuja_Salida(Mimico& m) {
 } // namespace
 
 QImage Dibuja_Fondo_Laboratorio() {
-    QImage fondo(Ancho, Alto, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
+    QImage fondo = Lienzo_Fondo(Ancho, Alto);
     QPainter pintor(&fondo);
     pintor.setFont(Letra_Mimico(9));
     Mimico m(pintor);

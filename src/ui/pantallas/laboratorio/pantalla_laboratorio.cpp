@@ -39,7 +39,7 @@ void Corriente(Mimico& m, std::initializer_list<QPoint> puntos) {
 
 Pantalla_Laboratorio::Pantalla_Laboratorio(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                            QWidget* padre)
-    : Pantalla_Mimico(planta, ejecutor, "F_Laboratorio", Dibuja_Fondo_Laboratorio(), padre) {
+    : Pantalla_Mimico(planta, ejecutor, "F_Laboratorio", &Dibuja_Fondo_Laboratorio, padre) {
     Crea_Botones();
     Refresca();
 }
@@ -81,6 +81,7 @@ void Pantalla_Laboratorio::Colorea_Botones() {
 }
 
 void Pantalla_Laboratorio::Dibuja(Mimico& m) {
+    azar_.seed(static_cast<unsigned>(Cuadro())); // the same flicker each time a frame is drawn
     Dibuja_Entrada(m);
     Dibuja_Filtros(m);
     Dibuja_Salida(m);

@@ -1,6 +1,7 @@
 #include "ui/pantallas/refrigeracion/fondo_refrigeracion.h"
 
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/pantallas/refrigeracion/disposicion_refrigeracion.h"
 
 namespace brasalia::ui {
@@ -122,8 +123,7 @@ void Dibuja_Auxiliar(Mimico& m) {
 } // namespace
 
 QImage Dibuja_Fondo_Refrigeracion() {
-    QImage fondo(refrigeracion::Ancho, refrigeracion::Alto, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
+    QImage fondo = Lienzo_Fondo(refrigeracion::Ancho, refrigeracion::Alto);
     QPainter pintor(&fondo);
     pintor.setFont(Letra_Mimico(9));
     Mimico m(pintor);

@@ -66,7 +66,7 @@ QString Texto_Marea(const Planta& p, QColor& color) {
 
 Pantalla_Refrigeracion::Pantalla_Refrigeracion(const Planta& planta, Ejecutor_Comandos& ejecutor,
                                                QWidget* padre)
-    : Pantalla_Mimico(planta, ejecutor, "F_Refr", Dibuja_Fondo_Refrigeracion(), padre) {
+    : Pantalla_Mimico(planta, ejecutor, "F_Refr", &Dibuja_Fondo_Refrigeracion, padre) {
     Crea_Botones();
     Refresca();
 }
@@ -103,6 +103,7 @@ float Pantalla_Refrigeracion::Azar() {
 }
 
 void Pantalla_Refrigeracion::Dibuja(Mimico& m) {
+    azar_.seed(static_cast<unsigned>(Cuadro())); // the same flicker each time a frame is drawn
     Dibuja_Circulacion(m);
     Dibuja_Filtros(m);
     Dibuja_Refrigerantes(m);

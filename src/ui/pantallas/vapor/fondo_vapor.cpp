@@ -1,6 +1,7 @@
 #include "ui/pantallas/vapor/fondo_vapor.h"
 
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/pantallas/vapor/disposicion_vapor.h"
 
 #include <array>
@@ -108,8 +109,7 @@ void Dibuja_Lecturas(Mimico& m) {
 } // namespace
 
 QImage Dibuja_Fondo_Vapor() {
-    QImage fondo(Ancho, Alto, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
+    QImage fondo = Lienzo_Fondo(Ancho, Alto);
     QPainter pintor(&fondo);
     pintor.setFont(Letra_Mimico(9));
     Mimico m(pintor);

@@ -61,7 +61,7 @@ void Valor_En_Placa(Mimico& m, const QRect& placa, const QString& texto, const Q
 } // namespace
 
 Pantalla_Vapor::Pantalla_Vapor(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
-    : Pantalla_Mimico(planta, ejecutor, "F_Vapor", Dibuja_Fondo_Vapor(), padre) {
+    : Pantalla_Mimico(planta, ejecutor, "F_Vapor", &Dibuja_Fondo_Vapor, padre) {
     Crea_Botones();
     Refresca();
 }

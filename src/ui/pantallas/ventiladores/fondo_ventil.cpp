@@ -1,6 +1,7 @@
 #include "ui/pantallas/ventiladores/fondo_ventil.h"
 
 #include "ui/kit/mimico.h"
+#include "ui/kit/pantalla_mimico.h"
 #include "ui/kit/tiro_caldera.h"
 #include "ui/pantallas/ventiladores/disposicion_ventil.h"
 
@@ -117,8 +118,7 @@ void Dibuja_Rotulos(Mimico& m) {
 } // namespace
 
 QImage Dibuja_Fondo_Ventil() {
-    QImage fondo(ventil::Ancho, ventil::Alto, QImage::Format_RGB32);
-    fondo.fill(Qt::black);
+    QImage fondo = Lienzo_Fondo(ventil::Ancho, ventil::Alto);
     QPainter pintor(&fondo);
     pintor.setFont(Letra_Mimico(9));
     Mimico m(pintor);

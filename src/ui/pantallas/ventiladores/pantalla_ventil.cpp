@@ -37,7 +37,7 @@ std::optional<QColor> Color_Tolva(float nivel) {
 } // namespace
 
 Pantalla_Ventil::Pantalla_Ventil(const Planta& planta, Ejecutor_Comandos& ejecutor, QWidget* padre)
-    : Pantalla_Mimico(planta, ejecutor, "F_Ventil", Dibuja_Fondo_Ventil(), padre) {
+    : Pantalla_Mimico(planta, ejecutor, "F_Ventil", &Dibuja_Fondo_Ventil, padre) {
     Crea_Botones();
     Refresca();
 }
@@ -61,6 +61,7 @@ void Pantalla_Ventil::Crea_Botones() {
 }
 
 void Pantalla_Ventil::Dibuja(Mimico& m) {
+    azar_.seed(static_cast<unsigned>(Cuadro())); // the same flicker each time a frame is drawn
     Dibuja_Lecturas_Caldera(m, planta_, ventil::Sitios, azar_);
     Dibuja_Calentadores(m);
     Dibuja_Electrofiltro(m);
