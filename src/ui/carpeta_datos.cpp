@@ -29,8 +29,10 @@ QString Carpeta_Datos() {
     if (!Datos().instalado && QFileInfo(programa).isWritable()) {
         return QDir::toNativeSeparators(programa);
     }
-    // The user's data folder may not exist yet: a save there would fail.
-    const QString usuario = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // The user's data folder may not exist yet: a save there would fail. Named after the
+    // program alone, so the organisation name the settings need does not move the games.
+    const QString usuario = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QLatin1Char('/') + QCoreApplication::applicationName();
     QDir().mkpath(usuario);
     return QDir::toNativeSeparators(usuario);
 }
