@@ -237,8 +237,16 @@ constexpr Comando Comandos[] = {
     // Help picture 34 is the alarms' own.
     {"", "C_Enterado", 0, 34, [](Planta& p, Plataforma&, const Clic&) { C_Enterado_Click(p); }},
     {"", "C_Luz", 0, 33, [](Planta& p, Plataforma&, const Clic&) { C_Luz_MouseDown(p); }},
-    {"F_Curvas", "P_Alam_Gene", 0, 34,
-     [](Planta& p, Plataforma&, const Clic& c) { P_Alam_Gene_MouseDown(p, c.X); }},
+    // The overview strip, 297 x 33 pixels: x picks the page.
+    {"F_Curvas",
+     "P_Alam_Gene",
+     0,
+     34,
+     [](Planta& p, Plataforma&, const Clic& c) { P_Alam_Gene_MouseDown(p, c.X); },
+     nullptr,
+     nullptr,
+     nullptr,
+     {297, 33}},
     // The annunciator is no control: a click on it only shows its help in help mode.
     {"", "Anunciador", 0, 34, [](Planta&, Plataforma&, const Clic&) {}},
 };

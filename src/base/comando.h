@@ -50,6 +50,19 @@ struct Confirmacion {
     friend bool operator==(const Confirmacion&, const Confirmacion&) = default;
 };
 
+// Where a control's action reads the pointer, the range it takes: 0 <= X < Ancho and
+// 0 <= Y < Alto, in the control's pixels or, for a list, its rows. 0 where the action
+// does not read that coordinate: any value is then taken and left unused.
+struct Area_Puntero {
+    int16_t Ancho = 0;
+    int16_t Alto = 0;
+
+    bool Contiene(const Clic& c) const {
+        const auto dentro = [](float v, int16_t tope) { return tope == 0 || (v >= 0 && v < tope); };
+        return dentro(c.X, Ancho) && dentro(c.Y, Alto);
+    }
+};
+
 using Accion_Comando = void (*)(Planta&, Plataforma&, const Clic&);
 using Permiso_Comando = Permiso (*)(const Planta&, const Clic&);
 using Pregunta_Comando = std::optional<Confirmacion> (*)(const Planta&, const Clic&);
@@ -67,6 +80,7 @@ struct Comando {
     Pregunta_Comando Pregunta = nullptr; // none: acts without a box
     // Where the elements of an array show different help pictures; none: Ayuda for all.
     int16_t (*Ayuda_Elemento)(int16_t indice) = nullptr;
+    Area_Puntero Area{}; // none: the action does not read where it was clicked
 
     int16_t Ayuda_De(int16_t indice) const {
         return Ayuda_Elemento != nullptr ? Ayuda_Elemento(indice) : Ayuda;

@@ -107,10 +107,18 @@ constexpr Paso Pasos_Segundo[] = {
 constexpr Comando Comandos[] = {
     {"F_Curvas", "Option_Variable", Numero_Curvas, Sin_Ayuda,
      [](Planta& p, Plataforma&, const Clic& c) { Option_Variable_Click(p, c.Indice); }},
-    {"F_Curvas", "List1", 2, Sin_Ayuda,
+    // y is the row picked, one per variable.
+    {"F_Curvas",
+     "List1",
+     2,
+     Sin_Ayuda,
      [](Planta& p, Plataforma&, const Clic& c) {
          List1_Click(p, c.Indice, static_cast<int>(std::lround(c.Y)));
-     }},
+     },
+     nullptr,
+     nullptr,
+     nullptr,
+     {0, Numero_Variables}},
     {"F_Curvas", "Option_Orden", 2, Sin_Ayuda,
      [](Planta& p, Plataforma&, const Clic& c) { Option_Orden_Click(p, c.Indice); }},
     {"F_Curvas", "Check_Lineas", 0, Sin_Ayuda,

@@ -3,6 +3,8 @@
 #include "base/plataforma.h"
 #include "store/planta.h"
 
+#include <sstream>
+
 namespace brasalia {
 
 const Tabla_Comandos& Tabla_Comandos::Juego() {
@@ -61,6 +63,9 @@ Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, const Coman
     if (!indice_valido) {
         return Resultado_Comando::Indice_Invalido;
     }
+    if (!comando.Area.Contiene(clic)) {
+        return Resultado_Comando::Rehusado; // no click lands there
+    }
     const int16_t ayuda = comando.Ayuda_De(clic.Indice);
     if (p.Modo_Ayuda != 0 && ayuda == Inactivo_En_Ayuda) {
         return Resultado_Comando::Ignorado_En_Ayuda;
@@ -99,6 +104,9 @@ Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, std::string
     if (c == nullptr) {
         return Resultado_Comando::Desconocido;
     }
+    if (!c->Area.Contiene(clic) && error != nullptr) {
+        *error = Fuera_Del_Area(*c, clic);
+    }
     const auto r = Ejecuta_Comando(p, plataforma, *c, clic);
     if (r == Resultado_Comando::Indice_Invalido && error != nullptr) {
         *error = "index " + std::to_string(clic.Indice) + " out of range for '" +
@@ -107,6 +115,19 @@ Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, std::string
                                     : " (0.." + std::to_string(c->Elementos - 1) + ")");
     }
     return r;
+}
+
+std::string Fuera_Del_Area(const Comando& c, const Clic& clic) {
+    std::ostringstream texto;
+    texto << "x=" << clic.X << " y=" << clic.Y << " is outside '" << c.Nombre << "' (";
+    if (c.Area.Ancho > 0) {
+        texto << "x 0.." << c.Area.Ancho << (c.Area.Alto > 0 ? ", " : "");
+    }
+    if (c.Area.Alto > 0) {
+        texto << "y 0.." << c.Area.Alto;
+    }
+    texto << ", the end excluded)";
+    return texto.str();
 }
 
 } // namespace brasalia

@@ -30,7 +30,8 @@ private:
     std::vector<Comando> comandos_;
 };
 
-// One click, in this order: the index must exist; in help mode a control with help
+// One click, in this order: the index must exist, and a pointer the action reads lie
+// in the control's area (else refused quietly); in help mode a control with help
 // only shows its picture; the control's rule may refuse it (with a reason in motivo,
 // which an allowed click may also carry);
 // its question is asked; after a Yes the rule and the question are checked again,
@@ -41,5 +42,7 @@ Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, const Coman
 // By name; error (when given) says why an unknown name or a bad index did nothing.
 Resultado_Comando Ejecuta_Comando(Planta& p, Plataforma& plataforma, std::string_view nombre,
                                   const Clic& clic, std::string* error = nullptr);
+// Why a click's x or y is refused: the values and the control's area.
+std::string Fuera_Del_Area(const Comando& c, const Clic& clic);
 
 } // namespace brasalia

@@ -192,7 +192,10 @@ Resultado_Comando Partida::Ejecuta(const Comando& comando, const Clic& clic,
     Plataforma_Anotada anotada(plataforma_);
     const Resultado_Comando r = Ejecuta_Comando(p_, anotada, comando, clic, motivo);
     Escribe_Disparo();
-    if (grabacion_ != nullptr && r != Resultado_Comando::Indice_Invalido) {
+    // A click no control could take (an index past the array, a pointer outside the
+    // area) did nothing and is not recorded: a replay would refuse it.
+    if (grabacion_ != nullptr && r != Resultado_Comando::Indice_Invalido &&
+        comando.Area.Contiene(clic)) {
         *grabacion_ << Linea_Guion(ranuras_, comando, clic, &anotada.respuesta)
                     << Copia_Cargado(anotada.cargado) << "\n";
         grabacion_->flush();

@@ -229,6 +229,9 @@ std::optional<std::string> Lee_Guion(std::istream& entrada, const std::string& a
                 return fallo("unknown word '" + w + "'");
             }
         }
+        if (!a.comando->Area.Contiene(a.clic)) {
+            return fallo(Fuera_Del_Area(*a.comando, a.clic));
+        }
         if (a.archivo.empty() != !a.suma) {
             return fallo("a loaded file is named with its checksum: file=NAME sum=HEX");
         }

@@ -171,18 +171,36 @@ TEST(Anunciador, AcknowledgeOnlyTheAlarmsOnView) {
     EXPECT_EQ(j.p.Alarmas[20].Pendiente, Verdadero);
 }
 
+// The strip is 297 x 33 pixels: a click outside it, which no window can make, is
+// refused and leaves the page.
 TEST(Anunciador, OverviewStripClickPages) {
     const struct {
-        float x;
-        int16_t pagina;
-    } casos[] = {{5, 1}, {8.25f, 1}, {16.5f, 2}, {100, 12}, {290, 33}, {-3, 1}};
+        float x, y;
+        int16_t pagina; // 7: the page before, left alone
+        Resultado_Comando resultado;
+    } casos[] = {
+        {5, 0, 1, Resultado_Comando::Ejecutado},     {8.25f, 10, 1, Resultado_Comando::Ejecutado},
+        {16.5f, 0, 2, Resultado_Comando::Ejecutado}, {100, 32.5f, 12, Resultado_Comando::Ejecutado},
+        {290, 0, 33, Resultado_Comando::Ejecutado},  {296.9f, 0, 33, Resultado_Comando::Ejecutado},
+        {297, 0, 7, Resultado_Comando::Rehusado},    {-3, 0, 7, Resultado_Comando::Rehusado},
+        {100, 33, 7, Resultado_Comando::Rehusado},   {100, -0.5f, 7, Resultado_Comando::Rehusado},
+        {1e30f, 0, 7, Resultado_Comando::Rehusado},
+    };
     for (const auto& c : casos) {
         Juego j;
+        j.p.Pagina_Alarmas = 7;
         Clic clic;
         clic.X = c.x;
-        Ejecuta_Comando(j.p, j.plataforma, "P_Alam_Gene", clic);
-        EXPECT_EQ(j.p.Pagina_Alarmas, c.pagina) << c.x;
+        clic.Y = c.y;
+        std::string error;
+        EXPECT_EQ(Ejecuta_Comando(j.p, j.plataforma, "P_Alam_Gene", clic, &error), c.resultado)
+            << c.x << " " << c.y;
+        EXPECT_EQ(j.p.Pagina_Alarmas, c.pagina) << c.x << " " << c.y;
         EXPECT_EQ(Izquierda_Marco_Alarmas(j.p), 8 * (c.pagina - 1) + 3);
+        if (c.resultado == Resultado_Comando::Rehusado) {
+            EXPECT_NE(error.find("is outside 'P_Alam_Gene' (x 0..297, y 0..33"), std::string::npos)
+                << error;
+        }
     }
 }
 

@@ -36,9 +36,15 @@ TEST(Curvas, ElegirEnUnaListaLlenaLaRanuraSeleccionada) {
     const auto primera = alfabetica.front();
     Ejecuta_Comando(j.p, j.plataforma, "List1", Fila(Lista_Alfabetica, 0));
     EXPECT_EQ(j.p.Variables_Curvas[2], std::stoi(primera.substr(primera.size() - 3)));
-    // A row outside the list changes nothing.
-    Ejecuta_Comando(j.p, j.plataforma, "List1", Fila(Lista_Numerica, 118));
-    EXPECT_EQ(j.p.Variables_Curvas[2], std::stoi(primera.substr(primera.size() - 3)));
+    // A row outside the list is refused and changes nothing; the last row is taken.
+    for (const int fila : {118, -1}) {
+        EXPECT_EQ(Ejecuta_Comando(j.p, j.plataforma, "List1", Fila(Lista_Numerica, fila)),
+                  Resultado_Comando::Rehusado);
+        EXPECT_EQ(j.p.Variables_Curvas[2], std::stoi(primera.substr(primera.size() - 3)));
+    }
+    EXPECT_EQ(Ejecuta_Comando(j.p, j.plataforma, "List1", Fila(Lista_Numerica, 117)),
+              Resultado_Comando::Ejecutado);
+    EXPECT_EQ(j.p.Variables_Curvas[2], 117);
 }
 
 TEST(Curvas, OrdenYModosSeGuardanEnElEstado) {

@@ -53,6 +53,9 @@ TEST(Simulador, BadInputIsOneLineExitTwoAndNothingRuns) {
     const std::string pagina = Guion("pagina.txt", "0 set Pagina_Alarmas 400\n1 C_Luz\n");
     const std::string curva = Guion("curva.txt", "0 set Variables_Curvas[2] 5000\n");
     const std::string cola = Guion("cola.txt", "0 set Cola_Llamadas.cuenta -50\n");
+    const std::string tira = Guion("tira.txt", "1 P_Alam_Gene x=297\n");
+    const std::string tira_y = Guion("tira_y.txt", "1 P_Alam_Gene x=5 y=-1\n");
+    const std::string fila = Guion("fila.txt", "1 List1 0 y=118\n");
     const std::string carpeta = Temporal("guiones").string();
     std::filesystem::create_directories(carpeta);
     const struct {
@@ -108,6 +111,12 @@ TEST(Simulador, BadInputIsOneLineExitTwoAndNothingRuns) {
         {{"--replay", semilla_larga}, semilla_larga + ":1: the seed is a whole number"},
         {{"--replay", semilla_ceros}, semilla_ceros + ":1: the seed is a whole number"},
         {{"--seed", "00000000000000000000005"}, "--seed must be a whole number"},
+        // A pointer outside the area of a control that reads it.
+        {{"--script", tira},
+         tira + ":1: x=297 y=0 is outside 'P_Alam_Gene' (x 0..297, y 0..33, the end excluded)"},
+        {{"--script", tira_y}, tira_y + ":1: x=5 y=-1 is outside 'P_Alam_Gene'"},
+        {{"--script", fila},
+         fila + ":1: x=0 y=118 is outside 'List1' (y 0..118, the end excluded)"},
         // The random operator takes a seed and plays alone.
         {{"--monkey", "-1"}, "--monkey must be a whole number"},
         {{"--monkey", "2", "--script", palabra}, "--monkey plays alone"},

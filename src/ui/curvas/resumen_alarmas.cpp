@@ -16,7 +16,7 @@ Resumen_Alarmas::Resumen_Alarmas(const Planta& planta, Ejecutor_Comandos& ejecut
     : QWidget(padre), planta_(planta), ejecutor_(ejecutor),
       reconoce_(Ejecutor_Comandos::Resuelve("P_Alam_Gene")) {
     setObjectName(QStringLiteral("P_Alam_Gene"));
-    setFixedSize(297, 33);
+    setFixedSize(reconoce_.Area.Ancho, reconoce_.Area.Alto); // the strip a click may hit
     bloques_.fill(Color_Rgb(Color_Alarma_Apagada));
 }
 
