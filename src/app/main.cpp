@@ -1,5 +1,6 @@
 // The desktop game.
 
+#include "juego/control.h"
 #include "ui/carpeta_datos.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/traducciones.h"
@@ -10,6 +11,7 @@
 #include <QDirIterator>
 #include <QIcon>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -50,6 +52,11 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("Displays the version and the folders of "
                                                     "the game's data and saved games."));
     opciones.addOption(version);
+    const QCommandLineOption velocidad(
+        QStringLiteral("speed"),
+        QStringLiteral("Starts in fast time: 1, 2, 5 or 10 times real time."),
+        QStringLiteral("factor"));
+    opciones.addOption(velocidad);
 
     // A first reading before the window system is reached, so that --help and --version
     // answer on a terminal with no display.
@@ -73,6 +80,17 @@ int main(int argc, char* argv[]) {
         Muestra_Version();
         return 0;
     }
+    int16_t indice_velocidad = 0;
+    if (opciones.isSet(velocidad)) {
+        const auto& factores = brasalia::Factores_Velocidad;
+        const int factor = opciones.value(velocidad).toInt();
+        const auto hallado = std::find(factores.begin(), factores.end(), factor);
+        if (hallado == factores.end()) {
+            std::fprintf(stderr, "brasalia: --speed takes 1, 2, 5 or 10\n");
+            return 2;
+        }
+        indice_velocidad = static_cast<int16_t>(hallado - factores.begin());
+    }
     QApplication::setWindowIcon(Icono());
     brasalia::ui::Instala_Traducciones(aplicacion);
     // Every run differs: the generator is seeded from the clock.
@@ -80,6 +98,12 @@ int main(int argc, char* argv[]) {
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     try {
         brasalia::ui::Ventana_Principal ventana(semilla);
+        if (indice_velocidad != 0) {
+            // As the menu does, so the game's record holds it.
+            brasalia::Clic clic;
+            clic.Indice = indice_velocidad;
+            ventana.Ejecuta("Velocidad", clic);
+        }
         ventana.show();
         return QApplication::exec();
     } catch (const brasalia::ui::Control_Desconocido& e) {

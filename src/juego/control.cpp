@@ -172,6 +172,8 @@ constexpr Comando Comandos[] = {
     {"", "MDisparo", 0, Sin_Ayuda, MDisparo_Click, nullptr, Pregunta_Abandonar},
     {"", "Op_Pantallas", Numero_Pantallas, Sin_Ayuda,
      [](Planta& p, Plataforma&, const Clic& c) { Op_Pantallas_Click(p, c.Indice); }},
+    {"", "Velocidad", Numero_Velocidades, Sin_Ayuda, Orden_De_Partida},
+    {"", "Avanzar_Segundo", 0, Sin_Ayuda, Orden_De_Partida, Permiso_Avanzar_Segundo},
 };
 
 } // namespace
@@ -261,6 +263,14 @@ void Atiende_Aviso(Planta& p, Plataforma& plataforma) {
     p.Aviso_Abierto = Falso;
     p.Aviso_Pendiente = Sin_Aviso;
     Empezar(p, plataforma, 0);
+}
+
+void Orden_De_Partida(Planta&, Plataforma&, const Clic&) {}
+
+Permiso Permiso_Avanzar_Segundo(const Planta& p, const Clic&) {
+    const bool en_pausa = p.Menu_para_Marcado != 0 && p.Transcurrir_Activo == 0 &&
+                          p.Analizando_Disparo == 0 && p.Aviso_Pendiente == Sin_Aviso;
+    return en_pausa ? Permitir : Rehusar("SOLO EN PAUSA");
 }
 
 void Timer_Pausa_Timer(Planta& p) {

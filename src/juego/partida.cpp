@@ -145,15 +145,25 @@ void Partida::Arranca(uint64_t semilla) {
     Arranca_Programa(p_, plataforma_, semilla);
 }
 
+int Partida::Ranuras_Por_Evento() const {
+    return Factores_Velocidad[static_cast<size_t>(velocidad_)];
+}
+
 Partida::Ranura Partida::Avanza() {
     Ranura r;
     ++ranuras_;
-    if (p_.Transcurrir_Activo != 0) {
+    // A stepped second runs the plant's ten slots, its one second's work among them,
+    // while the game stays paused.
+    const bool paso = paso_ > 0;
+    if (paso) {
+        --paso_;
+    }
+    if (p_.Transcurrir_Activo != 0 || paso) {
         Transcurrir_Timer(p_, plataforma_);
         r.tick = true;
     }
     if (ranuras_ % 10 == 0) {
-        if (p_.Timer_Historico_Activo != 0) {
+        if (p_.Timer_Historico_Activo != 0 || paso) {
             Timer_Historico_Timer(p_, plataforma_);
             r.segundo = true;
         }
@@ -180,13 +190,28 @@ void Partida::Avanza(int64_t ranuras) {
 }
 
 void Partida::Atiende_Aviso() {
+    paso_ = 0; // the box ends the stepped second: a new game follows it
     brasalia::Atiende_Aviso(p_, plataforma_);
+}
+
+void Partida::Orden(const Comando& comando, const Clic& clic) {
+    if (comando.Accion != Orden_De_Partida) {
+        return;
+    }
+    if (comando.Nombre == "Velocidad") {
+        velocidad_ = clic.Indice;
+    } else if (comando.Nombre == "Avanzar_Segundo") {
+        paso_ += 10; // each press adds its own second
+    }
 }
 
 Resultado_Comando Partida::Ejecuta(const Comando& comando, const Clic& clic,
                                    std::string_view* motivo) {
     Plataforma_Anotada anotada(plataforma_);
     const Resultado_Comando r = Ejecuta_Comando(p_, anotada, comando, clic, motivo);
+    if (r == Resultado_Comando::Ejecutado) {
+        Orden(comando, clic);
+    }
     Escribe_Disparo();
     if (grabacion_ != nullptr && r != Resultado_Comando::Indice_Invalido) {
         *grabacion_ << Linea_Guion(ranuras_, comando, clic, &anotada.respuesta)

@@ -49,6 +49,13 @@ public:
     void Atiende_Aviso();
     int64_t Ranuras() const { return ranuras_; }
 
+    // The instructor's run controls, set by their commands: the speed's index into
+    // Factores_Velocidad and the slots the window runs on each 100 ms timer event.
+    int16_t Indice_Velocidad() const { return velocidad_; }
+    int Ranuras_Por_Evento() const;
+    // Slots left of a second stepped while paused.
+    int Ranuras_De_Paso() const { return paso_; }
+
     // Runs a command through the dispatcher and records it with the slot it acted on
     // and the answer to its question.
     Resultado_Comando Ejecuta(const Comando& comando, const Clic& clic,
@@ -72,6 +79,7 @@ private:
     void Disparo(const Planta& p) override;
     void Escribe_Disparo();
     std::string Copia_Cargado(std::span<const uint8_t> datos);
+    void Orden(const Comando& comando, const Clic& clic);
 
     Planta& p_;
     Plataforma& plataforma_;
@@ -81,6 +89,8 @@ private:
     int cargas_ = 0;               // files loaded and copied beside the record
     std::vector<uint8_t> disparo_; // one buffer for every record
     bool disparo_pendiente_ = false;
+    int16_t velocidad_ = 0;
+    int paso_ = 0; // slots of the stepped second still to run
 };
 
 // One line of a runner script for a command acted on after `ranuras` slots.

@@ -50,6 +50,9 @@ void Plataforma_Qt::Muestra_Ayuda(int imagen) {
 }
 
 void Plataforma_Qt::Suena_Sonido(int clip) {
+    if (acelerada_) {
+        return;
+    }
     reproductor_->Suena(clip);
 }
 void Plataforma_Qt::Suena_Sonido_Async(int clip) {

@@ -81,6 +81,16 @@ Ventana_Principal::Ventana_Principal(uint64_t semilla, QWidget* padre)
     setCentralWidget(centro);
 
     menus_ = new Menus_Principales(*menuBar(), *this, [this] { Acerca_De(); });
+    // Fast time shows on the panel only when not ×1, in the free strip under
+    // "ENTERADO ALARMA".
+    velocidad_ = new QLabel(panel_);
+    velocidad_->setObjectName(QStringLiteral("L_Velocidad"));
+    velocidad_->setFont(Letra_Grande(14));
+    velocidad_->setStyleSheet(QStringLiteral("color: yellow; background: black;"));
+    velocidad_->setAlignment(Qt::AlignCenter);
+    velocidad_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    velocidad_->setGeometry(521, 38, 64, 22);
+    Aplica_Velocidad();
     // The window keeps its size: the layout fixes it and no maximise box is offered.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -131,6 +141,9 @@ std::string_view Ventana_Principal::Ejecuta(const Comando& comando, const Clic& 
             curvas_->Ver_Variables();
         }
     }
+    if (r == Resultado_Comando::Ejecutado && comando.Nombre == "Velocidad") {
+        Aplica_Velocidad();
+    }
     if (r == Resultado_Comando::Ejecutado && Cambia_Partida(comando.Nombre)) {
         Redibuja_Todo(); // another game: nothing on view may show the old one
         if (comando.Nombre == "Empezar_1") {
@@ -155,26 +168,50 @@ std::string_view Ventana_Principal::Ejecuta(const Comando& comando, const Clic& 
 
 void Ventana_Principal::Ranura() {
     Planta& p = *planta_;
-    if (p.Aviso_Abierto != 0) {
-        return; // the game waits for the box; the slot count too, as in a replay
+    const int veces = partida_.Ranuras_Por_Evento();
+    // In fast time the trend and the second's redraws wait for the last slot and come
+    // at most once in ten events, as at normal speed.
+    const bool rapido = veces > 1;
+    ++eventos_sin_segundo_;
+    Partida::Ranura hecho;
+    for (int i = 0; i < veces; ++i) {
+        if (p.Aviso_Abierto != 0) {
+            return; // the game waits for the box; the slot count too, as in a replay
+        }
+        const bool segundo = p.Timer_Historico_Activo != 0 || partida_.Ranuras_De_Paso() > 0;
+        if (!rapido && partida_.Toca_Segundo() && segundo) {
+            curvas_->Ver_Variables(); // the trend is drawn just before the second's sample
+        }
+        const Partida::Ranura r = partida_.Avanza();
+        hecho.tick |= r.tick;
+        hecho.segundo |= r.segundo;
+        hecho.pausa |= r.pausa;
+        hecho.sonido |= r.sonido;
+        if (r.aviso) {
+            hecho.aviso = true;
+            break; // closed before any further slot, as the runner does
+        }
     }
-    if (partida_.Toca_Segundo() && p.Timer_Historico_Activo != 0) {
-        curvas_->Ver_Variables(); // the trend is drawn just before the second's sample
+    if (hecho.segundo && rapido && eventos_sin_segundo_ < 10) {
+        hecho.segundo = false;
     }
-    const Partida::Ranura r = partida_.Avanza();
-    if (r.tick) {
+    if (hecho.tick) {
         Tras_Tick();
     }
-    if (r.segundo) {
+    if (hecho.segundo) {
+        eventos_sin_segundo_ = 0;
+        if (rapido) {
+            curvas_->Ver_Variables();
+        }
         Tras_Segundo();
     }
-    if (r.pausa) {
+    if (hecho.pausa) {
         panel_->Alarmas().Refresca_Letreros(p);
     }
-    if (r.sonido) {
+    if (hecho.sonido) {
         panel_->Refresca();
     }
-    if (r.aviso) {
+    if (hecho.aviso) {
         Atiende_Avisos();
     }
 }
@@ -264,6 +301,14 @@ void Ventana_Principal::Muestra_Pantalla() {
 void Ventana_Principal::Captura_Alarmas() {
     panel_->Alarmas().Captura(*planta_);
     curvas_->Resumen().Captura();
+}
+
+void Ventana_Principal::Aplica_Velocidad() {
+    const int factor = partida_.Ranuras_Por_Evento();
+    velocidad_->setText(QStringLiteral("×%1").arg(factor));
+    velocidad_->setVisible(factor > 1);
+    menus_->Marca_Velocidad(partida_.Indice_Velocidad());
+    plataforma_->Acelerada(factor > 1);
 }
 
 void Ventana_Principal::Acerca_De() {

@@ -6,6 +6,7 @@
 #include "juego/partida.h"
 #include "ui/kit/ejecutor_comandos.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -34,9 +35,11 @@ public:
     using Ejecutor_Comandos::Ejecuta;
     std::string_view Ejecuta(const Comando& comando, const Clic& clic) override;
 
-    // One 100 ms slot of the game: the tick, and on their slots the one-second work,
-    // the sound timer and the pause blink, each followed by its redraws.
+    // One 100 ms timer event: one slot of the game (the tick, and on their slots the
+    // one-second work, the sound timer and the pause blink), or in fast time as many
+    // slots as the speed asks, followed by their redraws once.
     void Ranura();
+    Partida& Juego() { return partida_; }
     // Each kind of work alone with its redraws, outside the slot count (for tests).
     void Tick();          // one simulation tick
     void Segundo();       // clock and bookkeeping
@@ -64,6 +67,8 @@ private:
     void Muestra_Pantalla();
     void Captura_Alarmas();
     void Acerca_De();
+    // The speed just chosen: its label on the panel, its mark, the sounds' pace.
+    void Aplica_Velocidad();
 
     std::unique_ptr<Planta> planta_;
     std::unique_ptr<Plataforma_Qt> plataforma_;
@@ -75,6 +80,8 @@ private:
     Partida partida_;
     std::ofstream grabacion_;
     QTimer ranura_;
+    QLabel* velocidad_ = nullptr; // "×10" on the panel in fast time
+    int eventos_sin_segundo_ = 0; // timer events since the last second's redraw
 };
 
 } // namespace brasalia::ui
