@@ -174,6 +174,8 @@ constexpr Comando Comandos[] = {
      [](Planta& p, Plataforma&, const Clic& c) { Op_Pantallas_Click(p, c.Indice); }},
     {"", "Velocidad", Numero_Velocidades, Sin_Ayuda, Orden_De_Partida},
     {"", "Avanzar_Segundo", 0, Sin_Ayuda, Orden_De_Partida, Permiso_Avanzar_Segundo},
+    {"", "Volver_Atras", Minutos_Volver, Sin_Ayuda, Orden_De_Partida, nullptr,
+     [](const Planta&, const Clic&) -> std::optional<Confirmacion> { return Pregunta_Volver; }},
 };
 
 } // namespace
@@ -266,6 +268,11 @@ void Atiende_Aviso(Planta& p, Plataforma& plataforma) {
 }
 
 void Orden_De_Partida(Planta&, Plataforma&, const Clic&) {}
+
+bool Cambia_Partida(std::string_view nombre) {
+    return nombre == "M_Carga" || nombre == "MDisparo" || nombre == "Empezar_0" ||
+           nombre == "Empezar_1" || nombre == "Menu_Verde" || nombre == "Menu_Rojo";
+}
 
 Permiso Permiso_Avanzar_Segundo(const Planta& p, const Clic&) {
     const bool en_pausa = p.Menu_para_Marcado != 0 && p.Transcurrir_Activo == 0 &&

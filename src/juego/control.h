@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace brasalia {
 
@@ -41,6 +42,13 @@ inline constexpr std::array<int16_t, 4> Factores_Velocidad{1, 2, 5, 10};
 inline constexpr int16_t Numero_Velocidades = Factores_Velocidad.size();
 // The command's row says it acts on the game; the plant is left alone.
 void Orden_De_Partida(Planta& p, Plataforma& plataforma, const Clic& clic);
+// "Volver_Atras" M puts the game back to its snapshot of game minute M.
+inline constexpr int16_t Minutos_Volver = 32767; // the minutes a script can name
+inline constexpr Confirmacion Pregunta_Volver{
+    "VOLVER ATRAS", "¿VOLVER A ESE MOMENTO? SE PIERDE LO JUGADO DESDE ENTONCES"};
+// Commands after which the game is another one: a new start, a loaded game, a trip
+// record, the colour (which restarts).
+bool Cambia_Partida(std::string_view nombre);
 // One second may be stepped only while the player has paused a running game.
 Permiso Permiso_Avanzar_Segundo(const Planta& p, const Clic& clic);
 

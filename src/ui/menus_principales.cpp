@@ -15,7 +15,8 @@
 namespace brasalia::ui {
 
 Menus_Principales::Menus_Principales(QMenuBar& barra, Ejecutor_Comandos& ejecutor,
-                                     std::function<void()> acerca_de)
+                                     std::function<void()> acerca_de,
+                                     std::function<void()> volver_atras)
     : QObject(&barra), ejecutor_(ejecutor) {
     QMenu* opciones = barra.addMenu(QStringLiteral("Opciones"));
     Agrega(*opciones,
@@ -29,6 +30,12 @@ Menus_Principales::Menus_Principales(QMenuBar& barra, Ejecutor_Comandos& ejecuto
     Agrega(*opciones, QStringLiteral("Pausar Simulación"), "Menu_para", &Planta::Menu_para_Marcado);
     Agrega(*opciones, QStringLiteral("Avanzar 1 s"), "Avanzar_Segundo")
         ->setShortcut(QKeySequence(Qt::Key_F6));
+    if (volver_atras) {
+        QAction* volver = opciones->addAction(QStringLiteral("Volver atrás..."));
+        volver->setObjectName(QStringLiteral("Menu_Volver"));
+        volver->setShortcut(QKeySequence(Qt::Key_F7));
+        connect(volver, &QAction::triggered, this, [volver_atras] { volver_atras(); });
+    }
     QMenu* velocidad = opciones->addMenu(QStringLiteral("Velocidad"));
     for (int16_t i = 0; i < Numero_Velocidades; ++i) {
         QAction* a = Agrega(*velocidad, QStringLiteral("×%1").arg(Factores_Velocidad[i]),

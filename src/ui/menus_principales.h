@@ -22,8 +22,9 @@ class Ejecutor_Comandos;
 
 class Menus_Principales : public QObject {
 public:
-    Menus_Principales(QMenuBar& barra, Ejecutor_Comandos& ejecutor,
-                      std::function<void()> acerca_de);
+    // volver_atras opens the list of snapshots to go back to.
+    Menus_Principales(QMenuBar& barra, Ejecutor_Comandos& ejecutor, std::function<void()> acerca_de,
+                      std::function<void()> volver_atras = {});
 
     void Refresca(const Planta& p);
     // The check mark of the speed in use (the game's, not the plant's).

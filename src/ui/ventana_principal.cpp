@@ -9,6 +9,7 @@
 #include "ui/curvas/pantalla_curvas.h"
 #include "ui/curvas/resumen_alarmas.h"
 #include "ui/dialogo_acerca.h"
+#include "ui/dialogo_volver.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/pantalla.h"
 #include "ui/menus_principales.h"
@@ -31,13 +32,6 @@ namespace brasalia::ui {
 namespace {
 
 constexpr int Ancho_Cliente = 840;
-
-// Commands after which the game on view is another one: a new start, a loaded game, the
-// trip record.
-bool Cambia_Partida(std::string_view nombre) {
-    return nombre == "M_Carga" || nombre == "MDisparo" || nombre == "Empezar_0" ||
-           nombre == "Empezar_1" || nombre == "Menu_Verde" || nombre == "Menu_Rojo";
-}
 
 // Where a game started ready to couple opens: the steam screen, with the coupling
 // button and its countdown.
@@ -80,7 +74,8 @@ Ventana_Principal::Ventana_Principal(uint64_t semilla, QWidget* padre)
     centro->setFixedSize(Ancho_Cliente, panel_->height() + Px(6555));
     setCentralWidget(centro);
 
-    menus_ = new Menus_Principales(*menuBar(), *this, [this] { Acerca_De(); });
+    menus_ = new Menus_Principales(
+        *menuBar(), *this, [this] { Acerca_De(); }, [this] { Volver_Atras(); });
     // Fast time shows on the panel only when not ×1, in the free strip under
     // "ENTERADO ALARMA".
     velocidad_ = new QLabel(panel_);
@@ -144,7 +139,9 @@ std::string_view Ventana_Principal::Ejecuta(const Comando& comando, const Clic& 
     if (r == Resultado_Comando::Ejecutado && comando.Nombre == "Velocidad") {
         Aplica_Velocidad();
     }
-    if (r == Resultado_Comando::Ejecutado && Cambia_Partida(comando.Nombre)) {
+    // Another game, or this one at another moment: nothing on view may show the old one.
+    if (r == Resultado_Comando::Ejecutado &&
+        (Cambia_Partida(comando.Nombre) || comando.Nombre == "Volver_Atras")) {
         Redibuja_Todo(); // another game: nothing on view may show the old one
         if (comando.Nombre == "Empezar_1") {
             // As a click on the screen's button, so a replay of the game shows it too.
@@ -309,6 +306,18 @@ void Ventana_Principal::Aplica_Velocidad() {
     velocidad_->setVisible(factor > 1);
     menus_->Marca_Velocidad(partida_.Indice_Velocidad());
     plataforma_->Acelerada(factor > 1);
+}
+
+void Ventana_Principal::Volver_Atras() {
+    Dialogo_Volver dialogo(partida_.Instantaneas_Partida().Lista(), this);
+    if (dialogo.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (const auto minuto = dialogo.Minuto()) {
+        Clic clic;
+        clic.Indice = static_cast<int16_t>(std::min<int64_t>(*minuto, Minutos_Volver));
+        Ejecuta(Resuelve("Volver_Atras"), clic);
+    }
 }
 
 void Ventana_Principal::Acerca_De() {

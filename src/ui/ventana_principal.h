@@ -67,6 +67,8 @@ private:
     void Muestra_Pantalla();
     void Captura_Alarmas();
     void Acerca_De();
+    // "Volver atrás": the list of snapshots, then the going back through its command.
+    void Volver_Atras();
     // The speed just chosen: its label on the panel, its mark, the sounds' pace.
     void Aplica_Velocidad();
 
