@@ -67,6 +67,17 @@ void Anuncia(Planta& p, int b, int16_t mensaje_base, std::string_view prefijo, b
     }
 }
 
+void Rompe_Par(Planta& p, int d) {
+    p.Automatismo_Averiado = Verdadero;
+    p.Automatismo_Roto = static_cast<int16_t>(d);
+    p.Ultimo_Automatismo_Roto = static_cast<int16_t>(d);
+    Anuncia(p, d, Mensaje_Automatismo_Roto, "REPARANDO ", false);
+    Cuenta_Alarma(p, alarma::Automatismo_Averiado);
+    for (int n = d; n <= Ultimo_Del_Par(d); ++n) {
+        Pon_Averia_Automatismo(p, n, true);
+    }
+}
+
 } // namespace
 
 void Pon_Averia_Automatismo(Planta& p, int n, bool averiado) {
@@ -86,6 +97,11 @@ void Estropear_Automatismos(Planta& p) {
     }
     if (p.Averiar_Automatismos == 0) {
         p.Precio_Averia = Precio_Averia_Normal;
+        // Only a failure on demand leaves a pair broken with the option off.
+        if (p.Automatismo_Averiado != 0 && p.Automatismo_Roto > 0) {
+            Anuncia(p, p.Automatismo_Roto, Mensaje_Automatismo_Reparado, "REPARADO ", true);
+            p.Automatismo_Averiado = Falso;
+        }
         return;
     }
     p.Precio_Averia = Precio_Averia_Con_Averias;
@@ -101,14 +117,15 @@ void Estropear_Automatismos(Planta& p) {
     do {
         d = CInt(Int(p.Rnd() * 15.0f) + 1);
     } while (d % 2 == 0 || d == p.Ultimo_Automatismo_Roto);
-    p.Automatismo_Averiado = Verdadero;
-    p.Automatismo_Roto = d;
-    p.Ultimo_Automatismo_Roto = d;
-    Anuncia(p, d, Mensaje_Automatismo_Roto, "REPARANDO ", false);
-    Cuenta_Alarma(p, alarma::Automatismo_Averiado);
-    for (int n = d; n <= Ultimo_Del_Par(d); ++n) {
-        Pon_Averia_Automatismo(p, n, true);
-    }
+    Rompe_Par(p, d);
+}
+
+bool Puede_Averiar_Automatismo(const Planta& p) {
+    return p.Automatismo_Averiado == 0;
+}
+
+void Averia_Automatismo(Planta& p, int n) {
+    Rompe_Par(p, n % 2 == 0 ? n - 1 : n);
 }
 
 void Menu_Averiar_Click(Planta& p) {

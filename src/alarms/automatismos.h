@@ -24,6 +24,11 @@ inline constexpr int16_t Mensaje_Automatismo_Roto = 20;
 void Pon_Averia_Automatismo(Planta& p, int n, bool averiado);
 bool Automatismo_Roto_Ahora(const Planta& p, int n);
 
+// Breaks controller n's pair now, as the draw breaks the pair it picks; the next draw
+// mends it, with the option on or off. Refused while a pair is already broken.
+bool Puede_Averiar_Automatismo(const Planta& p);
+void Averia_Automatismo(Planta& p, int n);
+
 // The draw itself, Estropear_Automatismos, is declared with the maintenance log.
 // The menu option "Averiar Automatismos ...": on or off, then a draw at once.
 void Menu_Averiar_Click(Planta& p);

@@ -1,5 +1,6 @@
 // The desktop game.
 
+#include "juego/control.h"
 #include "ui/carpeta_datos.h"
 #include "ui/kit/ejecutor_comandos.h"
 #include "ui/tamano_ventana.h"
@@ -11,6 +12,7 @@
 #include <QDirIterator>
 #include <QIcon>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -58,6 +60,11 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Starts the window at this size in per cent: 100, 125, 150 or 200."),
         QStringLiteral("pct"));
     opciones.addOption(zoom);
+    const QCommandLineOption velocidad(
+        QStringLiteral("speed"),
+        QStringLiteral("Starts in fast time: 1, 2, 5 or 10 times real time."),
+        QStringLiteral("factor"));
+    opciones.addOption(velocidad);
 
     // A first reading before the window system is reached, so that --help and --version
     // answer on a terminal with no display.
@@ -92,6 +99,17 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
+    int16_t indice_velocidad = 0;
+    if (opciones.isSet(velocidad)) {
+        const auto& factores = brasalia::Factores_Velocidad;
+        const int factor = opciones.value(velocidad).toInt();
+        const auto hallado = std::find(factores.begin(), factores.end(), factor);
+        if (hallado == factores.end()) {
+            std::fprintf(stderr, "brasalia: --speed takes 1, 2, 5 or 10\n");
+            return 2;
+        }
+        indice_velocidad = static_cast<int16_t>(hallado - factores.begin());
+    }
     QApplication::setWindowIcon(Icono());
     brasalia::ui::Instala_Traducciones(aplicacion);
     // Every run differs: the generator is seeded from the clock.
@@ -101,6 +119,12 @@ int main(int argc, char* argv[]) {
         brasalia::ui::Ventana_Principal ventana(semilla);
         if (tamano) {
             ventana.Pon_Tamano(*tamano);
+        }
+        if (indice_velocidad != 0) {
+            // As the menu does, so the game's record holds it.
+            brasalia::Clic clic;
+            clic.Indice = indice_velocidad;
+            ventana.Ejecuta("Velocidad", clic);
         }
         ventana.show();
         return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "juego/comandos.h"
 
 #include "base/plataforma.h"
+#include "juego/averias.h"
 #include "store/planta.h"
 
 #include <sstream>
@@ -13,6 +14,8 @@ const Tabla_Comandos& Tabla_Comandos::Juego() {
         for (const Registro_Area* area : Planta::Registros()) {
             todos.insert(todos.end(), area->Comandos.begin(), area->Comandos.end());
         }
+        const auto averias = Comandos_Averias();
+        todos.insert(todos.end(), averias.begin(), averias.end());
         return Tabla_Comandos(std::move(todos));
     }();
     return tabla;

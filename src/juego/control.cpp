@@ -179,6 +179,10 @@ constexpr Comando Comandos[] = {
     // The burner map on the panel opens the boiler screen, where the burners are.
     {"", "Mapa_Mecheros", 0, 35,
      [](Planta& p, Plataforma&, const Clic&) { Op_Pantallas_Click(p, 0); }},
+    {"", "Velocidad", Numero_Velocidades, Sin_Ayuda, Orden_De_Partida},
+    {"", "Avanzar_Segundo", 0, Sin_Ayuda, Orden_De_Partida, Permiso_Avanzar_Segundo},
+    {"", "Volver_Atras", Minutos_Volver, Sin_Ayuda, Orden_De_Partida, nullptr,
+     [](const Planta&, const Clic&) -> std::optional<Confirmacion> { return Pregunta_Volver; }},
 };
 
 } // namespace
@@ -268,6 +272,19 @@ void Atiende_Aviso(Planta& p, Plataforma& plataforma) {
     p.Aviso_Abierto = Falso;
     p.Aviso_Pendiente = Sin_Aviso;
     Empezar(p, plataforma, 0);
+}
+
+void Orden_De_Partida(Planta&, Plataforma&, const Clic&) {}
+
+bool Cambia_Partida(std::string_view nombre) {
+    return nombre == "M_Carga" || nombre == "MDisparo" || nombre == "Empezar_0" ||
+           nombre == "Empezar_1" || nombre == "Menu_Verde" || nombre == "Menu_Rojo";
+}
+
+Permiso Permiso_Avanzar_Segundo(const Planta& p, const Clic&) {
+    const bool en_pausa = p.Menu_para_Marcado != 0 && p.Transcurrir_Activo == 0 &&
+                          p.Analizando_Disparo == 0 && p.Aviso_Pendiente == Sin_Aviso;
+    return en_pausa ? Permitir : Rehusar("SOLO EN PAUSA");
 }
 
 void Timer_Pausa_Timer(Planta& p) {

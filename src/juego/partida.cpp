@@ -149,15 +149,26 @@ void Partida::Arranca(uint64_t semilla) {
     Arranca_Programa(p_, plataforma_, semilla);
 }
 
+int Partida::Ranuras_Por_Evento() const {
+    return Factores_Velocidad[static_cast<size_t>(velocidad_)];
+}
+
 Partida::Ranura Partida::Avanza() {
     Ranura r;
     ++ranuras_;
-    if (p_.Transcurrir_Activo != 0) {
+    // A stepped second runs the plant's ten slots, its one second's work among them,
+    // while the game stays paused.
+    const bool paso = paso_ > 0;
+    if (paso) {
+        --paso_;
+    }
+    if (p_.Transcurrir_Activo != 0 || paso) {
         Transcurrir_Timer(p_, plataforma_);
         r.tick = true;
     }
-    if (ranuras_ % 10 == 0) {
-        if (p_.Timer_Historico_Activo != 0) {
+    const int64_t turno = ranuras_ + desfase_;
+    if (turno % 10 == 0) {
+        if (p_.Timer_Historico_Activo != 0 || paso) {
             Timer_Historico_Timer(p_, plataforma_);
             r.segundo = true;
         }
@@ -166,9 +177,13 @@ Partida::Ranura Partida::Avanza() {
             r.pausa = true;
         }
     }
-    if (ranuras_ % 5 == 0) {
+    if (turno % 5 == 0) {
         Timer_Sonido(p_, plataforma_);
         r.sonido = true;
+    }
+    // The snapshot is the whole slot's end, its sounds' turn included.
+    if (r.segundo && p_.Aviso_Pendiente == Sin_Aviso && Instantaneas::Toca(p_)) {
+        instantaneas_.Toma(p_);
     }
     Escribe_Disparo();
     r.aviso = p_.Aviso_Pendiente != Sin_Aviso;
@@ -184,13 +199,47 @@ void Partida::Avanza(int64_t ranuras) {
 }
 
 void Partida::Atiende_Aviso() {
+    paso_ = 0; // the box ends the stepped second: a new game follows it
+    instantaneas_.Vacia();
     brasalia::Atiende_Aviso(p_, plataforma_);
+}
+
+// A minute with no snapshot is refused like any click a rule refuses.
+bool Partida::Sin_Instantanea(const Comando& comando, const Clic& clic) const {
+    return comando.Accion == Orden_De_Partida && comando.Nombre == "Volver_Atras" &&
+           p_.Modo_Ayuda == 0 && !instantaneas_.Tiene(clic.Indice);
+}
+
+void Partida::Orden(const Comando& comando, const Clic& clic) {
+    if (comando.Accion != Orden_De_Partida) {
+        if (Cambia_Partida(comando.Nombre)) {
+            instantaneas_.Vacia(); // another game: none of them is of it
+        }
+        return;
+    }
+    if (comando.Nombre == "Velocidad") {
+        velocidad_ = clic.Indice;
+    } else if (comando.Nombre == "Avanzar_Segundo") {
+        paso_ += 10; // each press adds its own second
+    } else if (comando.Nombre == "Volver_Atras" && instantaneas_.Restaura(p_, clic.Indice)) {
+        // A snapshot is taken at a second's end: the next slot is the first of a second.
+        desfase_ = static_cast<int>((10 - ranuras_ % 10) % 10);
+        paso_ = 0;
+    }
 }
 
 Resultado_Comando Partida::Ejecuta(const Comando& comando, const Clic& clic,
                                    std::string_view* motivo) {
     Plataforma_Anotada anotada(plataforma_);
-    const Resultado_Comando r = Ejecuta_Comando(p_, anotada, comando, clic, motivo);
+    const Resultado_Comando r = Sin_Instantanea(comando, clic)
+                                    ? Resultado_Comando::Rehusado
+                                    : Ejecuta_Comando(p_, anotada, comando, clic, motivo);
+    if (r == Resultado_Comando::Rehusado && motivo != nullptr && Sin_Instantanea(comando, clic)) {
+        *motivo = "NO HAY INSTANTANEA DE ESE MINUTO";
+    }
+    if (r == Resultado_Comando::Ejecutado) {
+        Orden(comando, clic);
+    }
     Escribe_Disparo();
     // A click no control could take (an index past the array, a pointer outside the
     // area) did nothing and is not recorded: a replay would refuse it.

@@ -6,6 +6,7 @@
 
 #include "base/comando.h"
 #include "base/registrador_disparo.h"
+#include "juego/instantaneas.h"
 
 #include <cstdint>
 #include <ostream>
@@ -40,7 +41,7 @@ public:
         bool aviso = false; // the one-second work asks for a box; nothing runs until it closes
     };
     // Whether the next slot runs the one-second work (the trend is drawn before it).
-    bool Toca_Segundo() const { return (ranuras_ + 1) % 10 == 0; }
+    bool Toca_Segundo() const { return (ranuras_ + desfase_ + 1) % 10 == 0; }
     Ranura Avanza();
     // Slots in a row, each box asked for closed at once in its own slot (the runner).
     void Avanza(int64_t ranuras);
@@ -48,6 +49,15 @@ public:
     // The window calls it right after the slot that asked, as the runner does.
     void Atiende_Aviso();
     int64_t Ranuras() const { return ranuras_; }
+
+    // The instructor's run controls, set by their commands: the speed's index into
+    // Factores_Velocidad and the slots the window runs on each 100 ms timer event.
+    int16_t Indice_Velocidad() const { return velocidad_; }
+    int Ranuras_Por_Evento() const;
+    // Slots left of a second stepped while paused.
+    int Ranuras_De_Paso() const { return paso_; }
+    // The snapshots to go back to ("Volver_Atras" M).
+    const Instantaneas& Instantaneas_Partida() const { return instantaneas_; }
 
     // Runs a command through the dispatcher and records it with the slot it acted on
     // and the answer to its question.
@@ -72,6 +82,8 @@ private:
     void Disparo(const Planta& p) override;
     void Escribe_Disparo();
     std::string Copia_Cargado(std::span<const uint8_t> datos);
+    void Orden(const Comando& comando, const Clic& clic);
+    bool Sin_Instantanea(const Comando& comando, const Clic& clic) const;
 
     Planta& p_;
     Plataforma& plataforma_;
@@ -81,6 +93,12 @@ private:
     int cargas_ = 0;               // files loaded and copied beside the record
     std::vector<uint8_t> disparo_; // one buffer for every record
     bool disparo_pendiente_ = false;
+    int16_t velocidad_ = 0;
+    int paso_ = 0; // slots of the stepped second still to run
+    Instantaneas instantaneas_;
+    // Added to the slot count for the second's and the sounds' turns: a game put back
+    // to a snapshot goes on in the phase it was taken in.
+    int desfase_ = 0;
 };
 
 // One line of a runner script for a command acted on after `ranuras` slots.

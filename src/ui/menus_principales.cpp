@@ -1,10 +1,12 @@
 #include "ui/menus_principales.h"
 
 #include "base/comando.h"
+#include "juego/control.h"
 #include "store/planta.h"
 #include "ui/kit/ejecutor_comandos.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -13,7 +15,8 @@
 namespace brasalia::ui {
 
 Menus_Principales::Menus_Principales(QMenuBar& barra, Ejecutor_Comandos& ejecutor,
-                                     std::function<void()> acerca_de)
+                                     std::function<void()> acerca_de,
+                                     std::function<void()> volver_atras)
     : QObject(&barra), ejecutor_(ejecutor) {
     QMenu* opciones = barra.addMenu(QStringLiteral("Opciones"));
     Agrega(*opciones,
@@ -25,6 +28,21 @@ Menus_Principales::Menus_Principales(QMenuBar& barra, Ejecutor_Comandos& ejecuto
     Agrega(*inercia, QStringLiteral("Rápida"), "Ine_Rapida", &Planta::Ine_Rapida_Marcado);
     opciones->addSeparator();
     Agrega(*opciones, QStringLiteral("Pausar Simulación"), "Menu_para", &Planta::Menu_para_Marcado);
+    Agrega(*opciones, QStringLiteral("Avanzar 1 s"), "Avanzar_Segundo")
+        ->setShortcut(QKeySequence(Qt::Key_F6));
+    if (volver_atras) {
+        QAction* volver = opciones->addAction(QStringLiteral("Volver atrás..."));
+        volver->setObjectName(QStringLiteral("Menu_Volver"));
+        volver->setShortcut(QKeySequence(Qt::Key_F7));
+        connect(volver, &QAction::triggered, this, [volver_atras] { volver_atras(); });
+    }
+    QMenu* velocidad = opciones->addMenu(QStringLiteral("Velocidad"));
+    for (int16_t i = 0; i < Numero_Velocidades; ++i) {
+        QAction* a = Agrega(*velocidad, QStringLiteral("×%1").arg(Factores_Velocidad[i]),
+                            "Velocidad", nullptr, i);
+        a->setCheckable(true);
+        a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+    }
     opciones->addSeparator();
     QMenu* color =
         opciones->addMenu(QStringLiteral("Color de Elementos en Marcha (Se reinicia programa)"));
@@ -41,21 +59,34 @@ Menus_Principales::Menus_Principales(QMenuBar& barra, Ejecutor_Comandos& ejecuto
     Agrega(*archivo, QStringLiteral("Guarda Datos"), "M_guarda");
     Agrega(*archivo, QStringLiteral("Carga y Analiza Disparo"), "MDisparo");
 
+    Agrega_Averias(barra);
+
     QAction* acerca = barra.addAction(QStringLiteral("Acerca de..."));
     acerca->setObjectName(QStringLiteral("Menu_acerca"));
     connect(acerca, &QAction::triggered, this, [acerca_de] { acerca_de(); });
 }
 
 QAction* Menus_Principales::Agrega(QMenu& menu, const QString& texto, const char* nombre,
-                                   int16_t Planta::*marca) {
+                                   int16_t Planta::*marca, int16_t indice) {
     QAction* accion = menu.addAction(texto);
     accion->setObjectName(QString::fromLatin1(nombre));
     accion->setCheckable(marca != nullptr);
     const Comando& comando = Ejecutor_Comandos::Resuelve(nombre);
-    connect(accion, &QAction::triggered, this,
-            [this, &comando] { ejecutor_.Ejecuta(comando, {}); });
-    elementos_.push_back({nombre, accion, marca});
+    connect(accion, &QAction::triggered, this, [this, &comando, indice] {
+        Clic clic;
+        clic.Indice = indice;
+        ejecutor_.Ejecuta(comando, clic);
+    });
+    elementos_.push_back({nombre, accion, marca, indice, &comando});
     return accion;
+}
+
+void Menus_Principales::Marca_Velocidad(int16_t indice) {
+    for (const Elemento& e : elementos_) {
+        if (std::strcmp(e.nombre, "Velocidad") == 0) {
+            e.accion->setChecked(e.indice == indice);
+        }
+    }
 }
 
 void Menus_Principales::Refresca(const Planta& p) {
@@ -63,12 +94,19 @@ void Menus_Principales::Refresca(const Planta& p) {
         if (e.marca != nullptr) {
             e.accion->setChecked(p.*e.marca != 0);
         }
+        // A failure that its rule refuses now (a stopped pump) is shown disabled.
+        if (e.comando->Nombre.starts_with("Averia_")) {
+            Clic clic;
+            clic.Indice = e.indice;
+            e.accion->setEnabled(e.comando->Permiso == nullptr ||
+                                 e.comando->Permiso(p, clic).Permitido);
+        }
     }
 }
 
-QAction* Menus_Principales::Accion(const char* nombre) const {
+QAction* Menus_Principales::Accion(const char* nombre, int16_t indice) const {
     for (const Elemento& e : elementos_) {
-        if (std::strcmp(e.nombre, nombre) == 0) {
+        if (std::strcmp(e.nombre, nombre) == 0 && e.indice == indice) {
             return e.accion;
         }
     }

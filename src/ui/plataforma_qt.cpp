@@ -57,6 +57,9 @@ void Plataforma_Qt::Anuncia(std::string_view texto) {
 }
 
 void Plataforma_Qt::Suena_Sonido(int clip) {
+    if (acelerada_) {
+        return;
+    }
     reproductor_->Suena(clip);
 }
 void Plataforma_Qt::Suena_Sonido_Async(int clip) {

@@ -44,6 +44,10 @@ public:
     // The data files go to this folder instead of the usual one (tests).
     void Usa_Carpeta(const QString& carpeta) { carpeta_ = carpeta; }
 
+    // In fast time a synchronous cue would hold the game's sounds for many game seconds:
+    // it is skipped; the other clips still play at their own, real pace.
+    void Acelerada(bool acelerada) { acelerada_ = acelerada; }
+
     // Silences at once, for closing the window.
     void Corta_Sonido();
     Dialogo_Ayuda& Ayuda() { return *ayuda_; }
@@ -54,6 +58,7 @@ private:
     Reproductor_Sonidos* reproductor_;
     QString carpeta_;
     std::function<void(const QString&)> anuncio_;
+    bool acelerada_ = false;
 };
 
 } // namespace brasalia::ui

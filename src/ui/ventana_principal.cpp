@@ -9,6 +9,7 @@
 #include "ui/curvas/pantalla_curvas.h"
 #include "ui/curvas/resumen_alarmas.h"
 #include "ui/dialogo_acerca.h"
+#include "ui/dialogo_volver.h"
 #include "ui/kit/estilo.h"
 #include "ui/kit/pantalla.h"
 #include "ui/menus_principales.h"
@@ -39,13 +40,6 @@ namespace brasalia::ui {
 namespace {
 
 constexpr int Ancho_Cliente = 840;
-
-// Commands after which the game on view is another one: a new start, a loaded game, the
-// trip record.
-bool Cambia_Partida(std::string_view nombre) {
-    return nombre == "M_Carga" || nombre == "MDisparo" || nombre == "Empezar_0" ||
-           nombre == "Empezar_1" || nombre == "Menu_Verde" || nombre == "Menu_Rojo";
-}
 
 // Where a game started ready to couple opens: the steam screen, with the coupling
 // button and its countdown.
@@ -104,8 +98,19 @@ Ventana_Principal::Ventana_Principal(uint64_t semilla, QWidget* padre)
     vista_->setOptimizationFlags(QGraphicsView::DontSavePainterState);
     setCentralWidget(vista_);
 
-    menus_ = new Menus_Principales(*menuBar(), *this, [this] { Acerca_De(); });
+    menus_ = new Menus_Principales(
+        *menuBar(), *this, [this] { Acerca_De(); }, [this] { Volver_Atras(); });
     Crea_Menu_Ver();
+    // Fast time shows on the panel only when not ×1, in the free strip under
+    // "ENTERADO ALARMA".
+    velocidad_ = new QLabel(panel_);
+    velocidad_->setObjectName(QStringLiteral("L_Velocidad"));
+    velocidad_->setFont(Letra_Grande(14));
+    velocidad_->setStyleSheet(QStringLiteral("color: yellow; background: black;"));
+    velocidad_->setAlignment(Qt::AlignCenter);
+    velocidad_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    velocidad_->setGeometry(521, 38, 64, 22);
+    Aplica_Velocidad();
     // The window keeps its size: the layout fixes it and no maximise box is offered.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -242,7 +247,12 @@ std::string_view Ventana_Principal::Ejecuta(const Comando& comando, const Clic& 
          comando.Nombre == "Menu_Verde" || comando.Nombre == "Menu_Rojo")) {
         Guarda_Juego(planta_->Ine_Rapida_Marcado != 0, planta_->Menu_Rojo_Marcado != 0);
     }
-    if (r == Resultado_Comando::Ejecutado && Cambia_Partida(comando.Nombre)) {
+    if (r == Resultado_Comando::Ejecutado && comando.Nombre == "Velocidad") {
+        Aplica_Velocidad();
+    }
+    // Another game, or this one at another moment: nothing on view may show the old one.
+    if (r == Resultado_Comando::Ejecutado &&
+        (Cambia_Partida(comando.Nombre) || comando.Nombre == "Volver_Atras")) {
         Redibuja_Todo(); // another game: nothing on view may show the old one
         if (comando.Nombre == "Empezar_1") {
             // As a click on the screen's button, so a replay of the game shows it too.
@@ -266,26 +276,50 @@ std::string_view Ventana_Principal::Ejecuta(const Comando& comando, const Clic& 
 
 void Ventana_Principal::Ranura() {
     Planta& p = *planta_;
-    if (p.Aviso_Abierto != 0) {
-        return; // the game waits for the box; the slot count too, as in a replay
+    const int veces = partida_.Ranuras_Por_Evento();
+    // In fast time the trend and the second's redraws wait for the last slot and come
+    // at most once in ten events, as at normal speed.
+    const bool rapido = veces > 1;
+    ++eventos_sin_segundo_;
+    Partida::Ranura hecho;
+    for (int i = 0; i < veces; ++i) {
+        if (p.Aviso_Abierto != 0) {
+            return; // the game waits for the box; the slot count too, as in a replay
+        }
+        const bool segundo = p.Timer_Historico_Activo != 0 || partida_.Ranuras_De_Paso() > 0;
+        if (!rapido && partida_.Toca_Segundo() && segundo) {
+            curvas_->Ver_Variables(); // the trend is drawn just before the second's sample
+        }
+        const Partida::Ranura r = partida_.Avanza();
+        hecho.tick |= r.tick;
+        hecho.segundo |= r.segundo;
+        hecho.pausa |= r.pausa;
+        hecho.sonido |= r.sonido;
+        if (r.aviso) {
+            hecho.aviso = true;
+            break; // closed before any further slot, as the runner does
+        }
     }
-    if (partida_.Toca_Segundo() && p.Timer_Historico_Activo != 0) {
-        curvas_->Ver_Variables(); // the trend is drawn just before the second's sample
+    if (hecho.segundo && rapido && eventos_sin_segundo_ < 10) {
+        hecho.segundo = false;
     }
-    const Partida::Ranura r = partida_.Avanza();
-    if (r.tick) {
+    if (hecho.tick) {
         Tras_Tick();
     }
-    if (r.segundo) {
+    if (hecho.segundo) {
+        eventos_sin_segundo_ = 0;
+        if (rapido) {
+            curvas_->Ver_Variables();
+        }
         Tras_Segundo();
     }
-    if (r.pausa) {
+    if (hecho.pausa) {
         panel_->Alarmas().Refresca_Letreros(p);
     }
-    if (r.sonido) {
+    if (hecho.sonido) {
         panel_->Refresca();
     }
-    if (r.aviso) {
+    if (hecho.aviso) {
         Atiende_Avisos();
     }
 }
@@ -375,6 +409,26 @@ void Ventana_Principal::Muestra_Pantalla() {
 void Ventana_Principal::Captura_Alarmas() {
     panel_->Alarmas().Captura(*planta_);
     curvas_->Resumen().Captura();
+}
+
+void Ventana_Principal::Aplica_Velocidad() {
+    const int factor = partida_.Ranuras_Por_Evento();
+    velocidad_->setText(QStringLiteral("×%1").arg(factor));
+    velocidad_->setVisible(factor > 1);
+    menus_->Marca_Velocidad(partida_.Indice_Velocidad());
+    plataforma_->Acelerada(factor > 1);
+}
+
+void Ventana_Principal::Volver_Atras() {
+    Dialogo_Volver dialogo(partida_.Instantaneas_Partida().Lista(), this);
+    if (dialogo.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (const auto minuto = dialogo.Minuto()) {
+        Clic clic;
+        clic.Indice = static_cast<int16_t>(std::min<int64_t>(*minuto, Minutos_Volver));
+        Ejecuta(Resuelve("Volver_Atras"), clic);
+    }
 }
 
 void Ventana_Principal::Acerca_De() {

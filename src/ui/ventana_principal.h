@@ -6,6 +6,7 @@
 #include "juego/partida.h"
 #include "ui/kit/ejecutor_comandos.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -37,9 +38,11 @@ public:
     using Ejecutor_Comandos::Ejecuta;
     std::string_view Ejecuta(const Comando& comando, const Clic& clic) override;
 
-    // One 100 ms slot of the game: the tick, and on their slots the one-second work,
-    // the sound timer and the pause blink, each followed by its redraws.
+    // One 100 ms timer event: one slot of the game (the tick, and on their slots the
+    // one-second work, the sound timer and the pause blink), or in fast time as many
+    // slots as the speed asks, followed by their redraws once.
     void Ranura();
+    Partida& Juego() { return partida_; }
     // Each kind of work alone with its redraws, outside the slot count (for tests).
     void Tick();          // one simulation tick
     void Segundo();       // clock and bookkeeping
@@ -78,6 +81,10 @@ private:
     void Muestra_Pantalla();
     void Captura_Alarmas();
     void Acerca_De();
+    // "Volver atrás": the list of snapshots, then the going back through its command.
+    void Volver_Atras();
+    // The speed just chosen: its label on the panel, its mark, the sounds' pace.
+    void Aplica_Velocidad();
 
     std::unique_ptr<Planta> planta_;
     std::unique_ptr<Plataforma_Qt> plataforma_;
@@ -93,6 +100,8 @@ private:
     QGraphicsView* vista_ = nullptr;
     QActionGroup* tamanos_ = nullptr;
     int tamano_ = 100;
+    QLabel* velocidad_ = nullptr; // "×10" on the panel in fast time
+    int eventos_sin_segundo_ = 0; // timer events since the last second's redraw
 };
 
 } // namespace brasalia::ui

@@ -53,7 +53,7 @@ TEST_P(Mono, RandomClicksForTwoHoursKeepThePlantSound) {
     const auto comandos = Tabla_Comandos::Juego().Todos();
     // Which clicks fire the boiler depends on the whole command table: a new control
     // changes every later click and may need another seed.
-    brasalia::Mono mono(11);
+    brasalia::Mono mono(12);
     int64_t ranura = 0;
     float presion_maxima = 0;
     while (ranura < 2 * 36000) {

@@ -98,12 +98,7 @@ void Disparo_Aleatorio(Planta& p) {
         return;
     }
     p.Cuenta_Disparo_Cintas = Sorteo(p, p.Periodo_Disparo_Cintas);
-    const int victima = static_cast<int>(Int(p.Rnd() * 10.0f));
-    if (victima >= 0 && victima < Numero_Cintas) {
-        p.Cintas[static_cast<size_t>(victima)].Marcha = Falso;
-    } else if (victima == Numero_Cintas) {
-        p.Cinta_CT_Marcha = Falso;
-    }
+    Dispara_Cinta(p, static_cast<int>(Int(p.Rnd() * 10.0f)));
 }
 
 void Tripper_Automatico(Planta& p) {
@@ -300,6 +295,14 @@ void Parar_Cintas(Planta& p) {
     p.Cinta_CT_Marcha = Falso;
     p.Cinta_CT_Lista = Falso;
     p.Cintas[p.Apilar != 0 ? Cinta_C3 : Cinta_C9].Lista = Verdadero;
+}
+
+void Dispara_Cinta(Planta& p, int victima) {
+    if (victima >= 0 && victima < Numero_Cintas) {
+        p.Cintas[static_cast<size_t>(victima)].Marcha = Falso;
+    } else if (victima == Numero_Cintas) {
+        p.Cinta_CT_Marcha = Falso;
+    }
 }
 
 void Simula_Carbones(Planta& p) {

@@ -41,6 +41,9 @@ Espera_Granel Espera_Carbon(Planta& p);
 
 // The tick step of the yard.
 void Simula_Carbones(Planta& p);
+// Conveyor n trips (C1..C9 are 0..8, the train's CT 9); the chain behind it stops in
+// the next tick. The random trip picks n; an instructor's failure names it.
+void Dispara_Cinta(Planta& p, int n);
 
 // Stops every conveyor and CT, takes every start permission away and arms only the
 // last conveyor of the path of the current mode (C3 stacking, C9 otherwise).

@@ -202,6 +202,10 @@ void Sortea_Mecheros_Averiados(Planta& p) {
     }
 }
 
+void Pierde_Llama(Planta& p, int n) {
+    p.Mecheros[n].Estabilidad = -1;
+}
+
 bool Estabilidad_Llama(Planta& p, int n, int16_t inestabilidad) {
     Mechero& m = p.Mecheros[n];
     m.Estabilidad = Satura16(int64_t{m.Estabilidad} - inestabilidad);

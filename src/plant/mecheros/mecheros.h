@@ -37,6 +37,8 @@ void Sortea_Mecheros_Averiados(Planta& p);
 // Inestabilidad and by the efficiency it misses. True when the flame is lost
 // (stability renewed, new optima; the caller puts it out).
 bool Estabilidad_Llama(Planta& p, int n, int16_t inestabilidad);
+// Burner n's flame fails now: the flame's own rule loses it in the next tick it burns.
+void Pierde_Llama(Planta& p, int n);
 
 // The limits of each fuel by boiler temperature and fans; burners beyond them go out.
 // With tiro false (a forced or induced pair stopped) every limit is 0; with
