@@ -108,6 +108,7 @@ Partida::~Partida() {
 void Partida::Disparo(const Planta& p) {
     disparo_.resize(Bytes_Archivo);
     disparo_pendiente_ = Graba_Bytes_En(p, disparo_);
+    analisis_ = Analiza_Disparo(p);
 }
 
 void Partida::Escribe_Disparo() {

@@ -6,8 +6,10 @@
 
 #include "base/comando.h"
 #include "base/registrador_disparo.h"
+#include "juego/aprendizaje/analisis_disparo.h"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -67,6 +69,8 @@ public:
     // The last trip record this game took, kept in memory whether or not the platform
     // keeps it on disk; empty before the first trip.
     std::span<const uint8_t> Ultimo_Disparo() const { return disparo_; }
+    // Its debrief, built at the same moment; none before the first trip.
+    const Analisis_Disparo* Analisis() const { return analisis_ ? &*analisis_ : nullptr; }
 
 private:
     void Disparo(const Planta& p) override;
@@ -81,6 +85,7 @@ private:
     int cargas_ = 0;               // files loaded and copied beside the record
     std::vector<uint8_t> disparo_; // one buffer for every record
     bool disparo_pendiente_ = false;
+    std::optional<Analisis_Disparo> analisis_;
 };
 
 // One line of a runner script for a command acted on after `ranuras` slots.
