@@ -161,6 +161,7 @@ Partida::Ranura Partida::Avanza() {
         if (p_.Timer_Historico_Activo != 0) {
             Timer_Historico_Timer(p_, plataforma_);
             r.segundo = true;
+            guia_.Evalua(p_); // reads only: the simulation runs the same without it
         }
         if (p_.Timer_Pausa_Activo != 0) {
             Timer_Pausa_Timer(p_);

@@ -7,6 +7,7 @@
 #include "base/comando.h"
 #include "base/registrador_disparo.h"
 #include "juego/aprendizaje/analisis_disparo.h"
+#include "juego/aprendizaje/guia.h"
 
 #include <cstdint>
 #include <optional>
@@ -71,6 +72,8 @@ public:
     std::span<const uint8_t> Ultimo_Disparo() const { return disparo_; }
     // Its debrief, built at the same moment; none before the first trip.
     const Analisis_Disparo* Analisis() const { return analisis_ ? &*analisis_ : nullptr; }
+    // The operating guide, evaluated after each second's work.
+    const Guia& Guia_Operacion() const { return guia_; }
 
 private:
     void Disparo(const Planta& p) override;
@@ -86,6 +89,7 @@ private:
     std::vector<uint8_t> disparo_; // one buffer for every record
     bool disparo_pendiente_ = false;
     std::optional<Analisis_Disparo> analisis_;
+    Guia guia_;
 };
 
 // One line of a runner script for a command acted on after `ranuras` slots.

@@ -92,6 +92,24 @@ std::string Estado_Json(Planta& p, const Partida* partida) {
             j.Nulo();
         }
         j.Salto();
+        const Guia& guia = partida->Guia_Operacion();
+        const auto pasos = Pasos_Guia(guia.modo);
+        j.Clave("guia");
+        j.Abre_Lista();
+        for (size_t i = 0; i < guia.Estados.size() && i < pasos.size(); ++i) {
+            j.Abre_Objeto();
+            j.Clave("paso");
+            j.Valor(pasos[i].Titulo);
+            j.Clave("estado");
+            j.Valor(Texto_Estado(guia.Estados[i]));
+            if (guia.De_Nuevo[i] != 0) {
+                j.Clave("de_nuevo");
+                j.Valor(true);
+            }
+            j.Cierra_Objeto();
+        }
+        j.Cierra_Lista();
+        j.Salto();
     }
     j.Cierra_Objeto();
     j.Salto();
