@@ -57,9 +57,8 @@ template <class T> std::optional<T> Lee_Numero(std::string_view texto) {
     return valor;
 }
 
-// The runner's JSON dump of the store.
-// The state dump; with the game, also its last trip's debrief (`ultimo_disparo`) and its
-// guide (`guia`), which live beside the store, not in it.
+// The runner's JSON dump of the store; with the game, also its last trip's debrief
+// (`ultimo_disparo`) and its guide (`guia`), which live beside the store, not in it.
 std::string Estado_Json(Planta& p, const Partida* partida = nullptr);
 
 } // namespace brasalia

@@ -58,7 +58,7 @@ bool Tiro(const Planta& p) {
 bool Bomba_Gasoil(const Planta& p) {
     return Alguno(p.Bombas_Gasoil);
 }
-bool Mechero_Gasoil(const Planta& p) {
+bool Algun_Mechero(const Planta& p) {
     return Mechero_Con(p, Comb_Gasoil) || Mechero_Con(p, Comb_Fuel) || Mechero_Con(p, Comb_Carbon);
 }
 bool Presion(const Planta& p) {
@@ -175,7 +175,7 @@ constexpr std::array<Paso_Guia, 16> Arranque_En_Frio = {{
     {"PRIMER MECHERO DE GASOIL",
      "Con la caldera fría sólo arden dos mecheros de gasoil; el fuel no prende hasta 15 grados "
      "y el carbón hasta pasar de 90.",
-     0, "C_Mechero", 2, Mechero_Gasoil},
+     0, "C_Mechero", 2, Algun_Mechero},
     {"SUBIR LA PRESION",
      "Sin presión en el calderín la turbina no admite vapor de alta ni de media.", 0, "C_Mechero",
      3, Presion},

@@ -34,9 +34,8 @@ struct Guia {
     std::vector<uint8_t> De_Nuevo; // was done and is no longer true: shown again, marked
 
     // Once a second: each step's condition; the first one not done is the current one.
+    // A new game (another start mode, or the clock gone back) forgets what was done.
     void Evalua(const Planta& p);
-    // A new game forgets what was done.
-    void Olvida() { modo = -1; }
 
 private:
     int32_t segundo_ = 0; // game second of the last evaluation: a new game goes back
