@@ -108,6 +108,7 @@ Partida::~Partida() {
 void Partida::Disparo(const Planta& p) {
     disparo_.resize(Bytes_Archivo);
     disparo_pendiente_ = Graba_Bytes_En(p, disparo_);
+    analisis_ = Analiza_Disparo(p);
 }
 
 void Partida::Escribe_Disparo() {
@@ -171,6 +172,7 @@ Partida::Ranura Partida::Avanza() {
         if (p_.Timer_Historico_Activo != 0 || paso) {
             Timer_Historico_Timer(p_, plataforma_);
             r.segundo = true;
+            guia_.Evalua(p_); // reads only: the simulation runs the same without it
         }
         if (p_.Timer_Pausa_Activo != 0) {
             Timer_Pausa_Timer(p_);

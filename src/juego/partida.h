@@ -6,9 +6,12 @@
 
 #include "base/comando.h"
 #include "base/registrador_disparo.h"
+#include "juego/aprendizaje/analisis_disparo.h"
+#include "juego/aprendizaje/guia.h"
 #include "juego/instantaneas.h"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -77,6 +80,10 @@ public:
     // The last trip record this game took, kept in memory whether or not the platform
     // keeps it on disk; empty before the first trip.
     std::span<const uint8_t> Ultimo_Disparo() const { return disparo_; }
+    // Its debrief, built at the same moment; none before the first trip.
+    const Analisis_Disparo* Analisis() const { return analisis_ ? &*analisis_ : nullptr; }
+    // The operating guide, evaluated after each second's work.
+    const Guia& Guia_Operacion() const { return guia_; }
 
 private:
     void Disparo(const Planta& p) override;
@@ -99,6 +106,8 @@ private:
     // Added to the slot count for the second's and the sounds' turns: a game put back
     // to a snapshot goes on in the phase it was taken in.
     int desfase_ = 0;
+    std::optional<Analisis_Disparo> analisis_;
+    Guia guia_;
 };
 
 // One line of a runner script for a command acted on after `ranuras` slots.

@@ -1,11 +1,12 @@
 #include "sim/guion.h"
 
+#include "juego/partida.h"
 #include "sim/json.h"
 #include "store/planta.h"
 
 namespace brasalia {
 
-std::string Estado_Json(Planta& p) {
+std::string Estado_Json(Planta& p, const Partida* partida) {
     Json j;
     j.Abre_Objeto();
     j.Salto();
@@ -66,6 +67,50 @@ std::string Estado_Json(Planta& p) {
     Visita_Planta(j, p);
     j.Cierra_Objeto();
     j.Salto();
+    if (partida != nullptr) {
+        j.Clave("ultimo_disparo");
+        if (const Analisis_Disparo* a = partida->Analisis()) {
+            j.Abre_Objeto();
+            j.Clave("mensaje");
+            j.Valor(a->Mensaje);
+            j.Clave("hora");
+            j.Valor(a->Hora);
+            j.Clave("primera_alarma");
+            if (a->Primera_Alarma != 0) {
+                j.Valor(a->Primera_Alarma);
+            } else {
+                j.Nulo();
+            }
+            j.Clave("alarmas");
+            j.Abre_Lista();
+            for (const auto& v : a->Alarmas) {
+                j.Valor(v.Numero);
+            }
+            j.Cierra_Lista();
+            j.Cierra_Objeto();
+        } else {
+            j.Nulo();
+        }
+        j.Salto();
+        const Guia& guia = partida->Guia_Operacion();
+        const auto pasos = Pasos_Guia(guia.modo);
+        j.Clave("guia");
+        j.Abre_Lista();
+        for (size_t i = 0; i < guia.Estados.size() && i < pasos.size(); ++i) {
+            j.Abre_Objeto();
+            j.Clave("paso");
+            j.Valor(pasos[i].Titulo);
+            j.Clave("estado");
+            j.Valor(Texto_Estado(guia.Estados[i]));
+            if (guia.De_Nuevo[i] != 0) {
+                j.Clave("de_nuevo");
+                j.Valor(true);
+            }
+            j.Cierra_Objeto();
+        }
+        j.Cierra_Lista();
+        j.Salto();
+    }
     j.Cierra_Objeto();
     j.Salto();
     return j.Texto();

@@ -16,6 +16,7 @@
 namespace brasalia {
 
 struct Planta;
+class Partida;
 
 struct Accion_Guion {
     int64_t ranura = 0; // runs once this many 100 ms slots have passed
@@ -56,7 +57,8 @@ template <class T> std::optional<T> Lee_Numero(std::string_view texto) {
     return valor;
 }
 
-// The runner's JSON dump of the store.
-std::string Estado_Json(Planta& p);
+// The runner's JSON dump of the store; with the game, also its last trip's debrief
+// (`ultimo_disparo`) and its guide (`guia`), which live beside the store, not in it.
+std::string Estado_Json(Planta& p, const Partida* partida = nullptr);
 
 } // namespace brasalia

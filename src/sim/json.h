@@ -46,6 +46,10 @@ public:
     }
     void Valor(const std::string& s) { Valor(std::string_view(s)); }
     void Valor(const char* s) { Valor(std::string_view(s)); }
+    void Nulo() {
+        Separa();
+        texto_ += "null";
+    }
     void Valor(bool b) {
         Separa();
         texto_ += b ? "true" : "false";

@@ -421,7 +421,7 @@ int Ejecuta_Sim(const std::vector<std::string>& argumentos, std::ostream& salida
         }
     }
     if (!o.estado_json.empty()) {
-        const std::string json = Estado_Json(p);
+        const std::string json = Estado_Json(p, &sim.Juego());
         if (o.estado_json == "-") {
             salida << json;
         } else if (Escribe_Entero({reinterpret_cast<const uint8_t*>(json.data()), json.size()},

@@ -273,7 +273,7 @@ TEST_F(Menu_Archivo, TheRunnerRunsOnALoadedGameAsTheGameDoes) {
     ASSERT_EQ(Carga_Partida(otra.p, otra.plataforma, ruta), std::nullopt);
     otra.p.Azar.Siembra(9);
     otra.Segundos(600);
-    EXPECT_EQ(cargada.str(), Estado_Json(otra.p));
+    EXPECT_EQ(cargada.str(), Estado_Json(otra.p, &otra.sim.Juego()));
     EXPECT_NE(cargada.str().find(R"("reloj":{"horas":0,"minutos":20,"segundos":0})"),
               std::string::npos);
 }

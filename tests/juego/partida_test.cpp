@@ -59,7 +59,7 @@ TEST(Partida, ARecordedGameReplaysToTheSameState) {
                                        out, err);
         std::filesystem::remove(ruta);
         ASSERT_EQ(estado, 0) << err.str();
-        EXPECT_TRUE(out.str() == Estado_Json(p)) << "mode " << int{modo};
+        EXPECT_TRUE(out.str() == Estado_Json(p, &partida)) << "mode " << int{modo};
     }
 }
 
@@ -120,7 +120,7 @@ TEST(Partida, AGameThatLoadedAFileReplaysOnlyWithItsCopy) {
 
     fs::rename(carpeta / "apartada.DAT", copia);
     ASSERT_EQ(repite(salida, error), 0) << error;
-    EXPECT_TRUE(salida == Estado_Json(p));
+    EXPECT_TRUE(salida == Estado_Json(p, &partida));
     fs::remove_all(carpeta);
 }
 
