@@ -120,7 +120,7 @@ TEST(Instructor, StepsAndSpeedAreRecordedAndReplayed) {
               0)
         << err.str();
     std::filesystem::remove(ruta);
-    EXPECT_TRUE(out.str() == Estado_Json(j.p));
+    EXPECT_TRUE(out.str() == Estado_Json(j.p, &j.sim.Juego()));
 }
 
 } // namespace

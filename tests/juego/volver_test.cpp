@@ -145,7 +145,7 @@ TEST(Volver, TheReplayOfAGameThatWentBackReproducesIt) {
                     out, err);
     std::filesystem::remove(ruta);
     ASSERT_EQ(estado, 0) << err.str();
-    EXPECT_TRUE(out.str() == Estado_Json(p));
+    EXPECT_TRUE(out.str() == Estado_Json(p, &partida));
 }
 
 } // namespace
