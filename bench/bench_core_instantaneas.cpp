@@ -49,12 +49,14 @@ void Toma_Instantanea(benchmark::State& estado) {
         l.assign(61, 'X');
     }
     Instantaneas anillo;
+    const Guia guia;
+    const std::optional<Analisis_Disparo> sin_disparo;
     for (int k = 0; k < Numero_Instantaneas; ++k) {
         p->Reloj.minutos = static_cast<int16_t>(k);
-        anillo.Toma(*p);
+        anillo.Toma(*p, guia, sin_disparo);
     }
     for (auto _ : estado) {
-        anillo.Toma(*p);
+        anillo.Toma(*p, guia, sin_disparo);
         benchmark::ClobberMemory();
     }
     estado.counters["bytes_ring"] =

@@ -22,7 +22,8 @@ bool Instantaneas::Toca(const Planta& p) {
     return p.Reloj.segundos == 0 && p.Reloj.minutos % Minutos_Entre_Instantaneas == 0;
 }
 
-void Instantaneas::Toma(const Planta& p) {
+void Instantaneas::Toma(const Planta& p, const Guia& guia,
+                        const std::optional<Analisis_Disparo>& analisis) {
     Toma_Guardada& t = tomas_[static_cast<size_t>(siguiente_)];
     // The stores are made once and copied into after: a copy reuses the lines' room,
     // so taking one allocates nothing once the ring is full.
@@ -31,6 +32,8 @@ void Instantaneas::Toma(const Planta& p) {
     } else {
         *t.planta = p;
     }
+    t.guia = guia;
+    t.analisis = analisis;
     t.resumen = {Minuto(p), p.Acoplado != 0 ? p.Potencia_Generada : 0.0f,
                  p.Variables[var::Presion_Calderin].Valor, p.Balance};
     siguiente_ = (siguiente_ + 1) % Numero_Instantaneas;
@@ -51,12 +54,15 @@ bool Instantaneas::Tiene(int64_t minuto) const {
     return Busca(minuto) != nullptr;
 }
 
-bool Instantaneas::Restaura(Planta& p, int64_t minuto) {
+bool Instantaneas::Restaura(Planta& p, Guia& guia, std::optional<Analisis_Disparo>& analisis,
+                            int64_t minuto) {
     const Toma_Guardada* t = Busca(minuto);
     if (t == nullptr) {
         return false;
     }
     p = *t->planta; // the link to the game's trip listener stays as it is
+    guia = t->guia;
+    analisis = t->analisis;
     // The ones after it belong to a future that is no longer; they are the newest of
     // the ring, and their stores are kept for the next snapshots.
     while (cuenta_ > 0 && Reciente(0).resumen.minuto > minuto) {

@@ -2,11 +2,16 @@
 // The snapshots to go back to: a copy of the whole store every five game minutes, the
 // last 24 (two hours), kept in memory. A copy of the store is everything the game
 // is, what the saved game holds and what it does not (the generator, the calls on the
-// line, the sounds' phases), so a game put back runs on exactly as it ran then.
+// line, the sounds' phases); with the guide's memory and the last debrief of that
+// moment, a game put back runs on exactly as it ran then.
+
+#include "juego/aprendizaje/analisis_disparo.h"
+#include "juego/aprendizaje/guia.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace brasalia {
@@ -32,10 +37,10 @@ public:
     // Whether the store's clock stands on a snapshot's minute, at its second's end.
     static bool Toca(const Planta& p);
     // Takes one, at the end of a second's work.
-    void Toma(const Planta& p);
-    // Puts the store back to the snapshot of that game minute, if there is one; the
+    void Toma(const Planta& p, const Guia& guia, const std::optional<Analisis_Disparo>& analisis);
+    // Puts the game back to the snapshot of that game minute, if there is one; the
     // later ones are dropped.
-    bool Restaura(Planta& p, int64_t minuto);
+    bool Restaura(Planta& p, Guia& guia, std::optional<Analisis_Disparo>& analisis, int64_t minuto);
     bool Tiene(int64_t minuto) const;
     // Another game: none of these belongs to it.
     void Vacia();
@@ -46,6 +51,8 @@ private:
     struct Toma_Guardada {
         Resumen resumen;
         std::unique_ptr<Planta> planta;
+        Guia guia;
+        std::optional<Analisis_Disparo> analisis;
     };
     const Toma_Guardada* Busca(int64_t minuto) const;
     const Toma_Guardada& Reciente(int k) const; // k-th newest, k < cuenta_

@@ -185,11 +185,7 @@ Partida::Ranura Partida::Avanza() {
     }
     // The snapshot is the whole slot's end, its sounds' turn included.
     if (r.segundo && p_.Aviso_Pendiente == Sin_Aviso && Instantaneas::Toca(p_)) {
-        instantaneas_.Toma(p_);
-        if (aprendizaje_.size() == Numero_Instantaneas) {
-            aprendizaje_.erase(aprendizaje_.begin());
-        }
-        aprendizaje_.push_back({int64_t{p_.Reloj.horas} * 60 + p_.Reloj.minutos, guia_, analisis_});
+        instantaneas_.Toma(p_, guia_, analisis_);
     }
     Escribe_Disparo();
     r.aviso = p_.Aviso_Pendiente != Sin_Aviso;
@@ -207,7 +203,6 @@ void Partida::Avanza(int64_t ranuras) {
 void Partida::Atiende_Aviso() {
     paso_ = 0; // the box ends the stepped second: a new game follows it
     instantaneas_.Vacia();
-    aprendizaje_.clear();
     brasalia::Atiende_Aviso(p_, plataforma_);
 }
 
@@ -221,7 +216,6 @@ void Partida::Orden(const Comando& comando, const Clic& clic) {
     if (comando.Accion != Orden_De_Partida) {
         if (Cambia_Partida(comando.Nombre)) {
             instantaneas_.Vacia(); // another game: none of them is of it
-            aprendizaje_.clear();
         }
         return;
     }
@@ -229,17 +223,11 @@ void Partida::Orden(const Comando& comando, const Clic& clic) {
         velocidad_ = clic.Indice;
     } else if (comando.Nombre == "Avanzar_Segundo") {
         paso_ += 10; // each press adds its own second
-    } else if (comando.Nombre == "Volver_Atras" && instantaneas_.Restaura(p_, clic.Indice)) {
+    } else if (comando.Nombre == "Volver_Atras" &&
+               instantaneas_.Restaura(p_, guia_, analisis_, clic.Indice)) {
         // A snapshot is taken at a second's end: the next slot is the first of a second.
         desfase_ = static_cast<int>((10 - ranuras_ % 10) % 10);
         paso_ = 0;
-        while (!aprendizaje_.empty() && aprendizaje_.back().minuto > clic.Indice) {
-            aprendizaje_.pop_back();
-        }
-        if (!aprendizaje_.empty() && aprendizaje_.back().minuto == clic.Indice) {
-            guia_ = aprendizaje_.back().guia;
-            analisis_ = aprendizaje_.back().analisis;
-        }
     }
 }
 

@@ -108,14 +108,6 @@ private:
     int desfase_ = 0;
     std::optional<Analisis_Disparo> analisis_;
     Guia guia_;
-    // What the game layer adds to each snapshot, so that going back also puts back the
-    // guide's memory and the last debrief of that moment.
-    struct Aprendizaje_Guardado {
-        int64_t minuto = 0;
-        Guia guia;
-        std::optional<Analisis_Disparo> analisis;
-    };
-    std::vector<Aprendizaje_Guardado> aprendizaje_;
 };
 
 // One line of a runner script for a command acted on after `ranuras` slots.
